@@ -1,0 +1,37 @@
+#include "KavraVodavi.h"
+
+#include "app/CacheDirectory.h"
+#include "app/InstallButtonRule.h"
+#include "api/ApiRequests.h"
+#include "gamedir/InstallationPathPrompt.h"
+
+#include <QNetworkAccessManager>
+#include <QStatusBar>
+
+#include <cstdlib>
+
+KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), installDir(QString())
+{
+    ui.setupUi(this);
+    ui.modLoaderUpdateWidget->hide();
+
+    const QDir cache = cacheDirectory();
+    removeCacheDirectory(cache);
+
+    {
+        InstallationPathPrompt prompt;
+        if (prompt.exec() != QDialog::Accepted)
+            std::exit(0);
+        installDir = QDir(prompt.installationPath);
+    }
+
+    statusBar()->showMessage(tr("Checking for updates..."), 0);
+
+    auto *manager = new QNetworkAccessManager;
+    manager->get(versionCheckRequest());
+
+    connect(ui.tabWidget, &QTabWidget::currentChanged, this,
+            [this](int) { applyInstallButtonRuleForCurrentTab(this); });
+}
+
+KavraVodavi::~KavraVodavi() = default;

@@ -1,0 +1,26 @@
+#include "InstallPathSettings.h"
+
+#include <QSettings>
+
+namespace {
+const QString group = QStringLiteral("kavra");
+const QString key = QStringLiteral("install_dir");
+} // namespace
+
+QString prefilledInstallPath(const std::function<QString()> &readRegistryPath)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    const QString remembered = settings.value(key, QString()).toString();
+    settings.endGroup();
+    return remembered.isEmpty() ? readRegistryPath() : remembered;
+}
+
+void rememberInstallPath(const QString &path)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    if (!path.isEmpty())
+        settings.setValue(key, path);
+    settings.endGroup();
+}

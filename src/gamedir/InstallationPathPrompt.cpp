@@ -1,0 +1,57 @@
+#include "InstallationPathPrompt.h"
+
+#include "gamedir/InstallPathSettings.h"
+#include "gamedir/InstallerRegistry.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+InstallationPathPrompt::InstallationPathPrompt(QWidget *parent)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    ui.setupUi(this);
+
+    connect(ui.pathTextField, &QLineEdit::textChanged, this,
+            [this](const QString &text) { installationPath = text; });
+    ui.pathTextField->setText(prefilledInstallPath(readInstallerRegistryPath));
+    connect(ui.browseButton, &QPushButton::clicked, this, &InstallationPathPrompt::browse);
+    connect(ui.dialogButtonBox, &QDialogButtonBox::accepted, this,
+            &InstallationPathPrompt::validate);
+    connect(ui.dialogButtonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(this, &QDialog::finished, this, &InstallationPathPrompt::remember);
+}
+
+void InstallationPathPrompt::browse()
+{
+    const QString chosen = QFileDialog::getExistingDirectory(
+            this, tr("Choose Kavra directory"), installationPath, QFileDialog::ShowDirsOnly);
+    if (!chosen.isEmpty())
+        ui.pathTextField->setText(chosen);
+}
+
+void InstallationPathPrompt::validate()
+{
+    const auto refuse = [this](const QString &text) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid input"), text,
+                        QMessageBox::Ok, this);
+        box.exec();
+    };
+    if (installationPath.isEmpty() || !QFileInfo(installationPath).isDir()) {
+        refuse(QStringLiteral("You must specify an installation path which exists."));
+        return;
+    }
+    if (!QFileInfo::exists(QDir(installationPath).filePath(QStringLiteral("Velmora.exe")))) {
+        refuse(QStringLiteral("This appears to not be a complete Kavra directory."));
+        return;
+    }
+    accept();
+}
+
+void InstallationPathPrompt::remember()
+{
+    rememberInstallPath(installationPath);
+}

@@ -1,0 +1,95 @@
+#include "ModalResponder.h"
+#include "TestMain.h"
+#include "TestWindow.h"
+#include "TlsTestServer.h"
+#include "app/CacheDirectory.h"
+#include "app/KavraVodavi.h"
+#include "gamedir/InstallPathSettings.h"
+#include "gamedir/InstallationPathPrompt.h"
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void identityLocatesSettingsAndCache()
+    {
+        QVERIFY(QSettings().fileName().endsWith(QStringLiteral("/Tessvik/Kavra Vodavi.conf")));
+        QVERIFY(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                        .endsWith(QStringLiteral("/Tessvik/Kavra Vodavi")));
+        QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.1.2"));
+    }
+
+    void startState()
+    {
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+
+        QCOMPARE(window->objectName(), QStringLiteral("KavraVodaviClass"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Kavra Vodavi"));
+        QCOMPARE(window->installDir, QDir(game.path()));
+        QVERIFY(!window->versionCheckDone);
+        QVERIFY(window->modLoaderArchiveSha256.isNull());
+        QVERIFY(window->ui.modLoaderUpdateWidget->isHidden());
+        QVERIFY(!window->ui.tabWidget->isEnabled());
+        QCOMPARE(window->ui.tabWidget->count(), 0);
+        QVERIFY(!window->ui.patchButton->isEnabled());
+        QCOMPARE(window->ui.progressBar->maximum(), 0);
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Checking for updates..."));
+        QCOMPARE(responder.seen().size(), 1);
+        QCOMPARE(responder.seen().first().className, QStringLiteral("InstallationPathPrompt"));
+    }
+
+    void versionRequestReachesServer()
+    {
+        TestGameDirectory game;
+        ModalResponder responder;
+        apiTestServer().clearRequests();
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(apiTestServer().waitForRequests(1));
+        QCOMPARE(apiTestServer().requests().first(),
+                 QStringLiteral("GET /api/core-versions?vodavi-version=1.1.2"));
+    }
+
+    void cacheEmptiedBeforePrompt()
+    {
+        TestGameDirectory game;
+        const QDir cache = cacheDirectory();
+        QVERIFY(cache.mkpath(QStringLiteral("leftover")));
+        QFile installer(cache.filePath(QStringLiteral("installer.exe")));
+        QVERIFY(installer.open(QIODevice::WriteOnly));
+        installer.close();
+
+        apiTestServer();
+        rememberInstallPath(game.path());
+        ModalResponder responder;
+        bool cacheGoneAtPrompt = false;
+        responder.expect([&](QWidget *prompt) {
+            cacheGoneAtPrompt = !cache.exists();
+            qobject_cast<QDialog *>(prompt)->accept();
+        });
+        KavraVodavi window;
+        QVERIFY(cacheGoneAtPrompt);
+    }
+
+    void removingAnEmptyCacheLocationRemovesNothing()
+    {
+        QTemporaryDir working;
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(working.path());
+        QFile marker(QStringLiteral("marker"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        removeCacheDirectory(QDir(QString()));
+        QDir::setCurrent(previous);
+        QVERIFY(QFile::exists(working.filePath(QStringLiteral("marker"))));
+    }
+};
+
+VODAVI_TEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"

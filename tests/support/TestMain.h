@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/ApplicationIdentity.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Gives the test process its own HOME and XDG directories, so that settings and the cache never
+// touch the developer's own, and trusts the test CA.
+class TestIsolation
+{
+public:
+    TestIsolation();
+
+    QString root() const { return directory.path(); }
+
+private:
+    QTemporaryDir directory;
+};
+
+// Like QTEST_MAIN, with the isolation in place before the application object exists and the
+// application's identity set as the program sets it.
+#define VODAVI_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TestIsolation isolation;                                                                   \
+        QApplication application(argc, argv);                                                      \
+        setApplicationIdentity();                                                                  \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }

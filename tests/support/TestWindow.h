@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class KavraVodavi;
+class ModalResponder;
+
+// A game directory with "Velmora.exe" in it, removed at the end of the test.
+class TestGameDirectory
+{
+public:
+    TestGameDirectory();
+    QString path() const { return directory.path(); }
+    QString filePath(const QString &name) const { return directory.filePath(name); }
+
+private:
+    QTemporaryDir directory;
+};
+
+// The real main window as the program builds it: the settings remember the game directory, the
+// responder accepts the prompt, and the API host is the process's TLS test server.
+std::unique_ptr<KavraVodavi> startTestWindow(ModalResponder &responder,
+                                             const TestGameDirectory &gameDirectory);

@@ -1,0 +1,187 @@
+#include "TlsTestServer.h"
+
+#include "TestData.h"
+
+#include <QFile>
+#include <QSslSocket>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+TestResponse TestResponse::ok(const QByteArray &body)
+{
+    TestResponse response;
+    response.body = body;
+    return response;
+}
+
+TestResponse TestResponse::redirect(const QByteArray &location)
+{
+    TestResponse response;
+    response.status = 302;
+    response.headers << qMakePair(QByteArrayLiteral("Location"), location);
+    return response;
+}
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Missing test data %s", qPrintable(path));
+    return file.readAll();
+}
+
+QByteArray reasonPhrase(int status)
+{
+    switch (status) {
+    case 200: return "OK";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+} // namespace
+
+TlsTestServer::TlsTestServer()
+    : certificate(readFile(testDataPath(QStringLiteral("server.pem")))),
+      key(readFile(testDataPath(QStringLiteral("server.key"))), QSsl::Rsa)
+{
+}
+
+bool TlsTestServer::start()
+{
+    return listen(QHostAddress::LocalHost);
+}
+
+QString TlsTestServer::hostAndPort() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(serverPort());
+}
+
+QUrl TlsTestServer::url(const QString &pathAndQuery) const
+{
+    return QUrl(QStringLiteral("https://") + hostAndPort() + pathAndQuery, QUrl::TolerantMode);
+}
+
+void TlsTestServer::route(const QString &pathOrPathAndQuery, const TestResponse &response)
+{
+    routes.insert(pathOrPathAndQuery, response);
+}
+
+bool TlsTestServer::waitForRequests(int count, int timeoutMs) const
+{
+    return QTest::qWaitFor([&] { return received.size() >= count; }, timeoutMs);
+}
+
+void TlsTestServer::incomingConnection(qintptr descriptor)
+{
+    auto *socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    socket->setLocalCertificate(certificate);
+    socket->setPrivateKey(key);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QSslSocket::readyRead, socket, [this, socket, buffer] {
+        buffer->append(socket->readAll());
+        const int end = buffer->indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QByteArray head = buffer->left(end);
+        buffer->remove(0, end + 4);
+        handleRequest(socket, head);
+    });
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    socket->startServerEncryption();
+}
+
+void TlsTestServer::handleRequest(QSslSocket *socket, const QByteArray &head)
+{
+    const QList<QByteArray> requestLine = head.split('\n').value(0).trimmed().split(' ');
+    const QString target = QString::fromUtf8(requestLine.value(1));
+    received << QString::fromUtf8(requestLine.value(0)) + QLatin1Char(' ') + target;
+
+    const QString path = target.section(QLatin1Char('?'), 0, 0);
+    if (routes.contains(target))
+        respond(socket, routes.value(target));
+    else if (routes.contains(path))
+        respond(socket, routes.value(path));
+    else {
+        TestResponse notFound;
+        notFound.status = 404;
+        notFound.body = "not found";
+        respond(socket, notFound);
+    }
+}
+
+void TlsTestServer::respond(QSslSocket *socket, const TestResponse &response)
+{
+    if (response.stall)
+        return;
+
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
+            + reasonPhrase(response.status) + "\r\n";
+    for (const auto &header : response.headers)
+        head += header.first + ": " + header.second + "\r\n";
+    if (response.sendLength)
+        head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    socket->write(head);
+
+    QByteArray body = response.body;
+    const bool drop = response.dropAfter >= 0;
+    if (drop)
+        body.truncate(int(response.dropAfter));
+
+    const auto finish = [socket, drop, sendLength = response.sendLength] {
+        if (drop)
+            socket->abort();
+        else if (!sendLength)
+            socket->disconnectFromHost();
+        else
+            socket->flush();
+    };
+
+    if (response.chunkSize <= 0 || response.chunkDelayMs <= 0) {
+        socket->write(body);
+        finish();
+        return;
+    }
+
+    // Paced body: one piece at a time, so that the client sees progress between pieces.
+    auto remaining = std::make_shared<QByteArray>(body);
+    auto *pacer = new QTimer(socket);
+    pacer->setInterval(response.chunkDelayMs);
+    const auto sendPiece = [socket, remaining, pacer, finish, size = response.chunkSize] {
+        socket->write(remaining->left(size));
+        remaining->remove(0, size);
+        if (remaining->isEmpty()) {
+            pacer->stop();
+            finish();
+        }
+    };
+    connect(pacer, &QTimer::timeout, socket, sendPiece);
+    sendPiece();
+    if (!remaining->isEmpty())
+        pacer->start();
+}
+
+TlsTestServer &apiTestServer()
+{
+    static TlsTestServer *server = [] {
+        auto *instance = new TlsTestServer;
+        if (!instance->start())
+            qFatal("The TLS test server could not listen");
+        qputenv("KAVRA_VODAVI_API_HOST", instance->hostAndPort().toUtf8());
+        return instance;
+    }();
+    return *server;
+}

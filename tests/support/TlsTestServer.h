@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QStringList>
+#include <QTcpServer>
+#include <QUrl>
+
+class QSslSocket;
+
+// How the server answers one route.
+struct TestResponse
+{
+    int status = 200;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    bool sendLength = true;   // without it the body ends when the connection closes
+    qint64 dropAfter = -1;    // close the connection after this many body bytes
+    bool stall = false;       // send nothing at all
+    int chunkSize = 0;        // with chunkDelayMs: send the body in pieces
+    int chunkDelayMs = 0;
+
+    static TestResponse ok(const QByteArray &body);
+    static TestResponse redirect(const QByteArray &location);
+};
+
+// An HTTPS server on 127.0.0.1 with the test CA's server certificate. Routes match the path and
+// query first, then the path alone; anything else gets 404.
+class TlsTestServer : public QTcpServer
+{
+public:
+    TlsTestServer();
+
+    bool start();
+    QString hostAndPort() const;
+    QUrl url(const QString &pathAndQuery) const;
+
+    void route(const QString &pathOrPathAndQuery, const TestResponse &response);
+    void clearRoutes() { routes.clear(); }
+
+    // "GET /path?query" for every request received, in order.
+    QStringList requests() const { return received; }
+    bool waitForRequests(int count, int timeoutMs = 10000) const;
+    void clearRequests() { received.clear(); }
+
+protected:
+    void incomingConnection(qintptr descriptor) override;
+
+private:
+    void handleRequest(QSslSocket *socket, const QByteArray &head);
+    void respond(QSslSocket *socket, const TestResponse &response);
+
+    QSslCertificate certificate;
+    QSslKey key;
+    QHash<QString, TestResponse> routes;
+    QStringList received;
+};
+
+// One server per test process, started on first use; the application's API host points at it.
+TlsTestServer &apiTestServer();

@@ -1,0 +1,93 @@
+#include "XvfbSession.h"
+
+#include <QStandardPaths>
+#include <QtTest>
+
+XvfbSession::~XvfbSession()
+{
+    if (server.state() != QProcess::NotRunning) {
+        server.terminate();
+        server.waitForFinished(5000);
+    }
+}
+
+bool XvfbSession::start()
+{
+    for (const char *tool : {"Xvfb", "xdotool"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+            failure = QStringLiteral("%1 is not installed (scripts/deps installs it)").arg(tool);
+            return false;
+        }
+    }
+    server.setProgram(QStringLiteral("Xvfb"));
+    server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
+                         QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                         QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1024x768x24")});
+    server.start();
+    if (!server.waitForStarted(10000)) {
+        failure = QStringLiteral("Xvfb did not start: ") + server.errorString();
+        return false;
+    }
+    if (!QTest::qWaitFor([this] { return server.canReadLine(); }, 15000)) {
+        failure = QStringLiteral("Xvfb gave no display number");
+        return false;
+    }
+    displayName = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
+    return true;
+}
+
+QProcessEnvironment XvfbSession::environment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displayName);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("XAUTHORITY"));
+    return environment;
+}
+
+QString XvfbSession::runXdotool(const QStringList &arguments) const
+{
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(environment());
+    xdotool.start(QStringLiteral("xdotool"), arguments);
+    xdotool.waitForFinished(15000);
+    return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
+}
+
+QStringList XvfbSession::findWindows(const QString &nameRegex) const
+{
+    return runXdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                       QStringLiteral("--name"), nameRegex})
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString XvfbSession::waitForWindow(const QString &nameRegex, int timeoutMs) const
+{
+    QString found;
+    QTest::qWaitFor(
+            [&] {
+                found = findWindows(nameRegex).value(0);
+                return !found.isEmpty();
+            },
+            timeoutMs);
+    return found;
+}
+
+bool XvfbSession::focusAndType(const QString &windowId, const QStringList &keys) const
+{
+    runXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(environment());
+    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+    return xdotool.waitForFinished(15000) && xdotool.exitCode() == 0;
+}
+
+bool XvfbSession::screenshot(const QString &pngPath) const
+{
+    QProcess import;
+    import.setProcessEnvironment(environment());
+    import.start(QStringLiteral("import"),
+                 {QStringLiteral("-window"), QStringLiteral("root"), pngPath});
+    return import.waitForFinished(30000) && import.exitCode() == 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+
+// A private X display for running the real binary as a player would, driven with xdotool.
+// There is no window manager: windows are focused explicitly before keys are sent.
+class XvfbSession
+{
+public:
+    ~XvfbSession();
+
+    // Starts Xvfb; false (with the reason in error()) when it or xdotool is missing.
+    bool start();
+    QString error() const { return failure; }
+    QString display() const { return displayName; }
+
+    // The test process's environment with this display and the xcb platform.
+    QProcessEnvironment environment() const;
+
+    // Ids of visible windows whose name matches the regular expression.
+    QStringList findWindows(const QString &nameRegex) const;
+    QString waitForWindow(const QString &nameRegex, int timeoutMs = 60000) const;
+    bool focusAndType(const QString &windowId, const QStringList &keys) const;
+    bool screenshot(const QString &pngPath) const;
+
+private:
+    QString runXdotool(const QStringList &arguments) const;
+
+    QProcess server;
+    QString displayName;
+    QString failure;
+};
