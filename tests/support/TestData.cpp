@@ -5,6 +5,11 @@ QString testDataPath(const QString &name)
     return QStringLiteral(VODAVI_TEST_DATA_DIR "/") + name;
 }
 
+QString sourceTreePath(const QString &relative)
+{
+    return QStringLiteral(VODAVI_SOURCE_DIR "/") + relative;
+}
+
 QString applicationBinaryPath()
 {
     return QStringLiteral(VODAVI_APP_BINARY);

@@ -1,0 +1,28 @@
+#include "Ed25519TestKey.h"
+
+#include <openssl/bio.h>
+#include <openssl/pem.h>
+
+Ed25519TestKey::Ed25519TestKey() : key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) { }
+
+QByteArray Ed25519TestKey::publicKeyPem() const
+{
+    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+    PEM_write_bio_PUBKEY(bio.get(), key.get());
+    char *data = nullptr;
+    const long size = BIO_get_mem_data(bio.get(), &data);
+    return QByteArray(data, int(size)).replace("\n", "\r\n");
+}
+
+QByteArray Ed25519TestKey::sign(const QByteArray &message) const
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                           &EVP_MD_CTX_free);
+    EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get());
+    QByteArray signature(64, '\0');
+    size_t length = size_t(signature.size());
+    EVP_DigestSign(context.get(), reinterpret_cast<unsigned char *>(signature.data()), &length,
+                   reinterpret_cast<const unsigned char *>(message.constData()),
+                   size_t(message.size()));
+    return signature;
+}
