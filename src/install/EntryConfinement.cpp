@@ -47,7 +47,7 @@ QString joinUnder(const QString &root, const QString &name)
 void setPathName(archive_entry *entry, const QString &path)
 {
 #ifdef Q_OS_WIN
-    archive_entry_copy_pathname_w(entry, reinterpret_cast<const wchar_t *>(path.utf16()));
+    archive_entry_copy_pathname_w(entry, path.toStdWString().c_str());
 #else
     archive_entry_copy_pathname(entry, QFile::encodeName(path).constData());
 #endif
@@ -56,7 +56,7 @@ void setPathName(archive_entry *entry, const QString &path)
 void setHardLink(archive_entry *entry, const QString &path)
 {
 #ifdef Q_OS_WIN
-    archive_entry_copy_hardlink_w(entry, reinterpret_cast<const wchar_t *>(path.utf16()));
+    archive_entry_copy_hardlink_w(entry, path.toStdWString().c_str());
 #else
     archive_entry_copy_hardlink(entry, QFile::encodeName(path).constData());
 #endif

@@ -534,6 +534,33 @@ private slots:
         QCOMPARE(outsideTimes(), timesBefore);
     }
 
+    // The writer takes narrow names, converted through the locale from a wide one: in the C
+    // locale that fails for these. (There the 7z reader gives no name for them at all.)
+    void nonAsciiNames_data()
+    {
+        QTest::addColumn<QString>("format");
+
+        QTest::newRow("tar") << "pax";
+        QTest::newRow("zip") << "zip";
+    }
+
+    void nonAsciiNames()
+    {
+        QFETCH(QString, format);
+        const QString path = archives.filePath(QStringLiteral("names"));
+        QFile::remove(path);
+        QCOMPARE(writeTestArchive(path, format, QString(),
+                                  {TestEntry::file("Ünïcode/ファイル.txt", "text")}),
+                 QString());
+
+        QTemporaryDir directory;
+        QVERIFY(extract(path, directory));
+        QCOMPARE(statusLine(), startLine);
+        QCOMPARE(readTree(directory.path()),
+                 (Tree {{QStringLiteral("Ünïcode/"), QByteArray()},
+                        {QStringLiteral("Ünïcode/ファイル.txt"), "text"}}));
+    }
+
     void hardLinkInsideTheArchive()
     {
         const QString path = archives.filePath(QStringLiteral("hard-link.tar"));
