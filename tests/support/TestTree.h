@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+
+// A directory tree as relative path -> content. Directories end with "/" and have no content;
+// symbolic links, never followed, read "-> " and their target.
+using Tree = QMap<QString, QByteArray>;
+
+Tree readTree(const QString &root);
+
+// Lets QCOMPARE show both trees when they differ.
+char *toString(const Tree &tree);
+
+// Makes the files and directories of the tree under root (links are not made).
+bool writeTree(const QString &root, const Tree &tree);
+
+// What a snapshot compares beyond the tree: each entry's modification time, links not followed.
+QMap<QString, qint64> modificationTimes(const QString &root);
