@@ -1,0 +1,185 @@
+#include "TestData.h"
+#include "TestMain.h"
+#include "TlsTestServer.h"
+#include "XvfbSession.h"
+#include "app/CacheDirectory.h"
+#include "gamedir/InstallPathSettings.h"
+
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+// The paths that end the program, on the real binary (built with the test keys) in its own
+// process: only there can a clean exit be told from a test that stopped half way. Boxes are
+// answered with Return, as a player would; their titles are recorded in order.
+namespace {
+
+QByteArray signWithTestKey(const QByteArray &message)
+{
+    QFile keyFile(testDataPath(QStringLiteral("update.key")));
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray pem = keyFile.readAll();
+    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), pem.size()),
+                                                        &BIO_free);
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+            PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr), &EVP_PKEY_free);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                           &EVP_MD_CTX_free);
+    EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get());
+    QByteArray signature(64, '\0');
+    size_t length = 64;
+    EVP_DigestSign(context.get(), reinterpret_cast<unsigned char *>(signature.data()), &length,
+                   reinterpret_cast<const unsigned char *>(message.constData()),
+                   size_t(message.size()));
+    return signature.toBase64();
+}
+
+QByteArray outdatedDocument(const QByteArray &url, const QByteArray &signature)
+{
+    return R"({"kavra-vodavi":{"version":"1.2.0","installer":{"url":")" + url
+            + R"(","signature":")" + signature + R"("}},"mod-loader":{"archive":"ab"}})";
+}
+
+struct Run
+{
+    QStringList boxes;
+    int exitCode = -1;
+    bool exited = false;
+};
+
+Run runUntilExit(const XvfbSession &x)
+{
+    QProcess app;
+    app.setProcessEnvironment(x.environment());
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(testKeysApplicationBinaryPath(), QStringList());
+    Run run;
+    if (!app.waitForStarted())
+        return run;
+    QStringList answered;
+    const QStringList titles{QStringLiteral("Kavra Installation Directory"),
+                             QStringLiteral("Outdated"), QStringLiteral("Error")};
+    run.exited = QTest::qWaitFor(
+            [&] {
+                for (const QString &title : titles) {
+                    for (const QString &id : x.findWindows(QLatin1Char('^') + title + QLatin1Char('$'))) {
+                        if (answered.contains(id))
+                            continue;
+                        answered << id;
+                        run.boxes << title;
+                        x.focusAndType(id, {QStringLiteral("Return")});
+                    }
+                }
+                return app.state() == QProcess::NotRunning;
+            },
+            60000);
+    if (!run.exited) {
+        app.kill();
+        app.waitForFinished();
+        return run;
+    }
+    run.exitCode = app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
+    return run;
+}
+
+} // namespace
+
+class StartupExitProcessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(x.start(), qPrintable(x.error()));
+        rememberInstallPath(game.path());
+        QFile(game.filePath(QStringLiteral("Velmora.exe"))).open(QIODevice::WriteOnly);
+        QSettings().sync();
+    }
+
+    void endings_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<bool>("installerRuns");
+        const QString prompt = QStringLiteral("Kavra Installation Directory");
+        const QString outdated = QStringLiteral("Outdated");
+        const QString error = QStringLiteral("Error");
+        QTest::newRow("outdated without installer") << "no url" << QStringList{prompt, outdated} << false;
+        QTest::newRow("valid installer") << "valid" << QStringList{prompt, outdated} << true;
+        QTest::newRow("signature for other bytes") << "bad signature" << QStringList{prompt, outdated, error} << false;
+        QTest::newRow("installer that cannot start") << "unstartable" << QStringList{prompt, outdated, error} << false;
+        QTest::newRow("cache directory blocked") << "blocked cache" << QStringList{prompt, outdated, error} << false;
+        QTest::newRow("no archive digest") << "no archive" << QStringList{prompt, error} << false;
+        QTest::newRow("body not JSON") << "not json" << QStringList{prompt, error} << false;
+    }
+
+    void endings()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, installerRuns);
+
+        TlsTestServer &server = apiTestServer();
+        server.clearRoutes();
+        server.clearRequests();
+        QTemporaryDir scratch;
+        const QString record = scratch.filePath(QStringLiteral("installer-ran"));
+        const QByteArray script = "#!/bin/sh\necho \"$#\" > '" + QFile::encodeName(record) + "'\n";
+        const QByteArray installer = situation == QLatin1String("unstartable")
+                ? QByteArray("\x7f" "ELF not really a program", 24)
+                : script;
+        const QByteArray signature = situation == QLatin1String("bad signature")
+                ? signWithTestKey(script + "#")
+                : signWithTestKey(installer);
+        server.route(QStringLiteral("/files/installer.exe"), TestResponse::ok(installer));
+        const QByteArray url = server.url(QStringLiteral("/files/installer.exe")).toEncoded();
+
+        QByteArray document = outdatedDocument(url, signature);
+        if (situation == QLatin1String("no url"))
+            document = R"({"kavra-vodavi":{"version":"1.0.0"},"mod-loader":{"archive":"ab"}})";
+        if (situation == QLatin1String("no archive"))
+            document = R"({"kavra-vodavi":{"version":"1.1.2"},"mod-loader":{"file":""}})";
+        if (situation == QLatin1String("not json"))
+            document = "<html>maintenance</html>";
+        server.route(QStringLiteral("/api/core-versions"), TestResponse::ok(document));
+        server.route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
+
+        const QDir cache = cacheDirectory();
+        if (situation == QLatin1String("blocked cache")) {
+            // A file where the cache directory must go: it can be neither removed nor created.
+            QDir().mkpath(QFileInfo(cache.absolutePath()).absolutePath());
+            QFile blocker(cache.absolutePath());
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+
+        const Run run = runUntilExit(x);
+        QFile::remove(cache.absolutePath());
+        QVERIFY2(run.exited, qPrintable(run.boxes.join(QLatin1Char(','))));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.boxes, boxes);
+        for (const QString &request : server.requests())
+            QVERIFY2(!request.contains(QStringLiteral("/api/modlist")), qPrintable(request));
+
+        if (installerRuns) {
+            QVERIFY(QTest::qWaitFor([&] { return QFile::exists(record); }, 10000));
+            QFile ran(record);
+            QVERIFY(ran.open(QIODevice::ReadOnly));
+            QCOMPARE(ran.readAll().trimmed(), QByteArray("0"));
+        } else {
+            QTest::qWait(200);
+            QVERIFY(!QFile::exists(record));
+        }
+    }
+
+private:
+    XvfbSession x;
+    QTemporaryDir game;
+};
+
+VODAVI_TEST_MAIN(StartupExitProcessTest)
+#include "tst_startupexit_process.moc"
