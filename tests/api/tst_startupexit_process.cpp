@@ -1,3 +1,4 @@
+#include "Ed25519TestKey.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "TlsTestServer.h"
@@ -9,9 +10,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <openssl/evp.h>
-#include <openssl/pem.h>
-
 // The paths that end the program, on the real binary (built with the test keys) in its own
 // process: only there can a clean exit be told from a test that stopped half way. Boxes are
 // answered with Return, as a player would; their titles are recorded in order.
@@ -19,23 +17,7 @@ namespace {
 
 QByteArray signWithTestKey(const QByteArray &message)
 {
-    QFile keyFile(testDataPath(QStringLiteral("update.key")));
-    if (!keyFile.open(QIODevice::ReadOnly))
-        return QByteArray();
-    const QByteArray pem = keyFile.readAll();
-    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), pem.size()),
-                                                        &BIO_free);
-    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-            PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr), &EVP_PKEY_free);
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                           &EVP_MD_CTX_free);
-    EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get());
-    QByteArray signature(64, '\0');
-    size_t length = 64;
-    EVP_DigestSign(context.get(), reinterpret_cast<unsigned char *>(signature.data()), &length,
-                   reinterpret_cast<const unsigned char *>(message.constData()),
-                   size_t(message.size()));
-    return signature.toBase64();
+    return Ed25519TestKey(testDataPath(QStringLiteral("update.key"))).sign(message).toBase64();
 }
 
 QByteArray outdatedDocument(const QByteArray &url, const QByteArray &signature)
