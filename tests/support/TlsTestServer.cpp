@@ -3,11 +3,13 @@
 #include "TestData.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSslSocket>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 TestResponse TestResponse::ok(const QByteArray &body)
 {
@@ -45,6 +47,62 @@ QByteArray reasonPhrase(int status)
     default: return "Status";
     }
 }
+
+// Sends one response body: whole, or paced in pieces (so that the client sees progress between
+// them), and in either case stopping at the hold mark until released.
+class BodySender : public QObject
+{
+public:
+    BodySender(QSslSocket *socket, const QByteArray &body, const TestResponse &response,
+               std::function<void()> finish)
+        : QObject(socket), socket(socket), body(body), pieceSize(response.chunkSize),
+          holdAt(response.holdAfter), finish(std::move(finish))
+    {
+        paced = response.chunkSize > 0 && response.chunkDelayMs > 0;
+        pacer.setInterval(response.chunkDelayMs);
+        connect(&pacer, &QTimer::timeout, this, &BodySender::sendPiece);
+    }
+
+    void start()
+    {
+        if (paced && !body.isEmpty())
+            pacer.start();
+        else
+            sendPiece();
+    }
+
+    void release()
+    {
+        holdAt = -1;
+        start();
+    }
+
+private:
+    void sendPiece()
+    {
+        const qint64 limit = holdAt >= 0 ? qMin<qint64>(holdAt, body.size()) : body.size();
+        const qint64 size = paced ? qMin<qint64>(pieceSize, limit - sent) : limit - sent;
+        if (size > 0) {
+            socket->write(body.mid(int(sent), int(size)));
+            sent += size;
+        }
+        if (sent == body.size()) {
+            pacer.stop();
+            finish();
+        } else if (sent == limit) {
+            pacer.stop();
+        }
+    }
+
+    QSslSocket *socket;
+    QByteArray body;
+    int pieceSize;
+    qint64 holdAt;
+    std::function<void()> finish;
+    bool paced = false;
+    qint64 sent = 0;
+    QTimer pacer;
+};
 
 } // namespace
 
@@ -150,28 +208,20 @@ void TlsTestServer::respond(QSslSocket *socket, const TestResponse &response)
             socket->flush();
     };
 
-    if (response.chunkSize <= 0 || response.chunkDelayMs <= 0) {
-        socket->write(body);
-        finish();
-        return;
-    }
+    auto *sender = new BodySender(socket, body, response, finish);
+    if (response.holdAfter >= 0)
+        heldReleases << [guard = QPointer<BodySender>(sender)] {
+            if (guard)
+                guard->release();
+        };
+    sender->start();
+}
 
-    // Paced body: one piece at a time, so that the client sees progress between pieces.
-    auto remaining = std::make_shared<QByteArray>(body);
-    auto *pacer = new QTimer(socket);
-    pacer->setInterval(response.chunkDelayMs);
-    const auto sendPiece = [socket, remaining, pacer, finish, size = response.chunkSize] {
-        socket->write(remaining->left(size));
-        remaining->remove(0, size);
-        if (remaining->isEmpty()) {
-            pacer->stop();
-            finish();
-        }
-    };
-    connect(pacer, &QTimer::timeout, socket, sendPiece);
-    sendPiece();
-    if (!remaining->isEmpty())
-        pacer->start();
+void TlsTestServer::releaseHeld()
+{
+    const QList<std::function<void()>> releases = std::exchange(heldReleases, {});
+    for (const auto &release : releases)
+        release();
 }
 
 TlsTestServer &apiTestServer()

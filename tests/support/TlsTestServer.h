@@ -10,6 +10,8 @@
 #include <QTcpServer>
 #include <QUrl>
 
+#include <functional>
+
 class QSslSocket;
 
 // How the server answers one route.
@@ -21,8 +23,9 @@ struct TestResponse
     bool sendLength = true;   // without it the body ends when the connection closes
     qint64 dropAfter = -1;    // close the connection after this many body bytes
     bool stall = false;       // send nothing at all
-    int chunkSize = 0;        // with chunkDelayMs: send the body in pieces
+    int chunkSize = 0;        // with chunkDelayMs: send the body in pieces, each after the delay
     int chunkDelayMs = 0;
+    qint64 holdAfter = -1;    // stop after this many body bytes until releaseHeld()
 
     static TestResponse ok(const QByteArray &body);
     static TestResponse redirect(const QByteArray &location);
@@ -47,6 +50,9 @@ public:
     bool waitForRequests(int count, int timeoutMs = 10000) const;
     void clearRequests() { received.clear(); }
 
+    // Lets every response that waits at its holdAfter mark go on.
+    void releaseHeld();
+
 protected:
     void incomingConnection(qintptr descriptor) override;
 
@@ -58,6 +64,7 @@ private:
     QSslKey key;
     QHash<QString, TestResponse> routes;
     QStringList received;
+    QList<std::function<void()>> heldReleases;
 };
 
 // One server per test process, started on first use; the application's API host points at it.

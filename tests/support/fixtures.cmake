@@ -18,7 +18,23 @@ function(vodavi_add_pe_library name)
     add_dependencies(vodavi_test_fixtures fixture_${name})
 endfunction()
 
-# vodavi_sign_pe(<name> INPUT <library name> CERT <mod|other|twin> [HASH sha256])
+# vodavi_add_pe64_library(<name> SOURCE <file.s>)
+# Builds <name>.dll, a 64-bit (PE32+) library, from assembly with the x86-64 binutils alone.
+function(vodavi_add_pe64_library name)
+    cmake_parse_arguments(ARG "" "SOURCE" "" ${ARGN})
+    set(output "${VODAVI_TEST_DATA_DIR}/${name}.dll")
+    set(object "${CMAKE_CURRENT_BINARY_DIR}/${name}.o")
+    add_custom_command(OUTPUT "${output}"
+        COMMAND "${CMAKE_COMMAND}" -E make_directory "${VODAVI_TEST_DATA_DIR}"
+        COMMAND x86_64-w64-mingw32-as -o "${object}" "${ARG_SOURCE}"
+        COMMAND x86_64-w64-mingw32-ld -shared -s --entry=0 -o "${output}" "${object}"
+        DEPENDS "${ARG_SOURCE}"
+        COMMENT "Building the 64-bit test library ${name}.dll")
+    add_custom_target(fixture_${name} DEPENDS "${output}")
+    add_dependencies(vodavi_test_fixtures fixture_${name})
+endfunction()
+
+# vodavi_sign_pe(<name> INPUT <library name> CERT <mod|other|twin|expired> [HASH sha256])
 # Signs <INPUT>.dll into <name>.dll with a certificate of make-test-keys.sh, at a fixed time so
 # that the fixture is the same at every build.
 function(vodavi_sign_pe name)

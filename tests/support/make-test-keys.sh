@@ -34,3 +34,32 @@ signing_cert() {
 signing_cert mod 0x4b56000000000001
 signing_cert other 0x4b56000000000002
 signing_cert twin 0x4b56000000000001
+
+# A code-signing certificate whose validity ended long ago: dates play no part in the trust check.
+# openssl req cannot date a certificate in the past; openssl ca can.
+mkdir -p expired-ca
+cat > expired-ca/ca.cnf <<'CNF'
+[ca]
+default_ca = expired
+[expired]
+database = expired-ca/index.txt
+new_certs_dir = expired-ca
+serial = expired-ca/serial
+policy = supplied
+default_md = sha256
+x509_extensions = codesigning
+unique_subject = no
+[supplied]
+commonName = supplied
+[codesigning]
+basicConstraints = critical, CA:FALSE
+keyUsage = critical, digitalSignature
+extendedKeyUsage = codeSigning
+CNF
+: > expired-ca/index.txt
+echo 4B56000000000003 > expired-ca/serial
+ossl req -new -newkey rsa:2048 -nodes -keyout expired.key -out expired-ca/expired.csr \
+    -subj "/CN=Kavra Vodavi Code Signing"
+ossl ca -batch -config expired-ca/ca.cnf -selfsign -keyfile expired.key -in expired-ca/expired.csr \
+    -startdate 20000101000000Z -enddate 20010101000000Z -notext -out expired.pem
+ossl x509 -in expired.pem -outform DER -out expired.cer

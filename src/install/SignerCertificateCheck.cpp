@@ -1,0 +1,52 @@
+#include "SignerCertificateCheck.h"
+
+#include "PatcherImageTrust.h"
+
+#include <QDebug>
+#include <QFile>
+
+#include <limits>
+
+namespace {
+
+bool isTrustedFile(const QString &filePath, const QByteArray &pinned, QString &failure)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        failure = file.errorString();
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size == 0)
+        return isTrustedPatcherImage(ByteRange(), pinned, failure);
+    if (quint64(size) > std::numeric_limits<std::size_t>::max()) {
+        failure = QStringLiteral("the file is too large");
+        return false;
+    }
+    // Mapped rather than read: a crafted file may be larger than memory allows.
+    const uchar *bytes = file.map(0, size);
+    if (!bytes) {
+        failure = file.errorString();
+        return false;
+    }
+    return isTrustedPatcherImage(ByteRange(bytes, std::size_t(size)), pinned, failure);
+}
+
+} // namespace
+
+bool verifySignerCertificate(const QString &certificateResourcePath, const QString &filePath)
+{
+    QFile resource(certificateResourcePath);
+    if (!resource.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pinned = resource.readAll();
+    resource.close();
+
+    QString failure;
+    const bool trusted = isTrustedFile(filePath, pinned, failure);
+    if (trusted)
+        qDebug().noquote() << "Patcher" << filePath << "is signed by the pinned certificate";
+    else
+        qDebug().noquote() << "Patcher" << filePath << "is not trusted:" << failure;
+    return trusted;
+}

@@ -1,0 +1,377 @@
+#include "CatalogueSources.h"
+#include "ExternalProgram.h"
+#include "TestData.h"
+#include "TestMain.h"
+
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+using namespace CatalogueSources;
+
+namespace {
+
+QJsonValue readJson(const QString &path)
+{
+    const QJsonDocument document = QJsonDocument::fromJson(readFile(path));
+    return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+}
+
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator walk(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        entries.append(QDir(folder).relativeFilePath(walk.next()));
+    entries.sort();
+    return entries;
+}
+
+QStringList archiveListing(const QString &archive)
+{
+    const ProgramRun run = runProgram(QStringLiteral("bsdtar"), {QStringLiteral("-tf"), archive});
+    return QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QJsonObject modEntry(const QJsonValue &id)
+{
+    return {{QStringLiteral("id"), id},
+            {QStringLiteral("displayName"), QStringLiteral("A Mod")},
+            {QStringLiteral("version"), QStringLiteral("1")},
+            {QStringLiteral("folder"), plainFolder}};
+}
+
+QJsonObject withCategories(const QJsonArray &categories)
+{
+    QJsonObject changed = manifest();
+    changed.insert(QStringLiteral("categories"), categories);
+    return changed;
+}
+
+QJsonObject withMods(const QJsonArray &mods)
+{
+    return withCategories({QJsonObject {{QStringLiteral("name"), QStringLiteral("Only")},
+                                        {QStringLiteral("mods"), mods}}});
+}
+
+QJsonObject with(const QString &key, const QJsonValue &value)
+{
+    QJsonObject changed = manifest();
+    changed.insert(key, value);
+    return changed;
+}
+
+} // namespace
+
+class PublishTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(sources.isValid());
+        const QString failure = make(sources.path());
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        // Mod-loader archives in the forms a host may have them.
+        const QDir root(sources.path());
+        writeFile(root.filePath(QStringLiteral("staging/dinput8.dll")),
+                  readFile(root.filePath(loaderLibrary)));
+        writeFile(root.filePath(QStringLiteral("staging/readme.txt")), "Loader\n");
+        writeFile(root.filePath(QStringLiteral("staging/sub/dinput8.dll")), "MZ nested");
+        const QString staging = root.filePath(QStringLiteral("staging"));
+        const QList<QStringList> archivers {
+            {QStringLiteral("-a"), QStringLiteral("-cf"),
+             root.filePath(QStringLiteral("loader.zip")), QStringLiteral("readme.txt"),
+             QStringLiteral("dinput8.dll")},
+            {QStringLiteral("-czf"), root.filePath(QStringLiteral("loader.tar.gz")),
+             QStringLiteral("./dinput8.dll")},
+            {QStringLiteral("-a"), QStringLiteral("-cf"),
+             root.filePath(QStringLiteral("nested.zip")), QStringLiteral("readme.txt"),
+             QStringLiteral("sub")}};
+        for (const QStringList &arguments : archivers) {
+            const ProgramRun bsdtar = runProgram(QStringLiteral("bsdtar"), arguments, staging);
+            QVERIFY2(bsdtar.ran && bsdtar.exitCode == 0,
+                     qPrintable(bsdtar.failure + bsdtar.errors));
+        }
+    }
+
+    void writesTheWholeTree()
+    {
+        QTemporaryDir target;
+        const QString tree = target.filePath(QStringLiteral("tree"));
+        const ProgramRun run =
+            publish(manifest(), sources.path(), tree,
+                    {QStringLiteral("--base-url"), QStringLiteral("https://mods.example.org/")});
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QCOMPARE(run.errors, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+
+        // Exactly the tree, and nothing else beside it.
+        QCOMPARE(
+            entriesBelow(target.path()),
+            QStringList({"tree", "tree/api", "tree/api/core-versions", "tree/api/modlist",
+                         "tree/installer", "tree/installer/kavra-vodavi setup.exe", "tree/mods",
+                         "tree/mods/archived-mod", "tree/mods/mod-loader", "tree/mods/plain-mod"}));
+        const QDir published(tree);
+
+        // The version document: its digests from the bytes in the tree, the loader's "file" from
+        // the library itself, the installer signed with the update key.
+        const QJsonObject versions =
+            readJson(published.filePath(QStringLiteral("api/core-versions"))).toObject();
+        const QString signature = versions[QStringLiteral("kavra-vodavi")]
+                                          [QStringLiteral("installer")][QStringLiteral("signature")]
+                                              .toString();
+        const QJsonObject expectedVersions {
+            {QStringLiteral("kavra-vodavi"),
+             QJsonObject {
+                 {QStringLiteral("version"), QStringLiteral("1.1.3")},
+                 {QStringLiteral("installer"),
+                  QJsonObject {{QStringLiteral("url"),
+                                QStringLiteral(
+                                    "https://mods.example.org/installer/kavra-vodavi%20setup.exe")},
+                               {QStringLiteral("signature"), signature}}}}},
+            {QStringLiteral("mod-loader"),
+             QJsonObject {
+                 {QStringLiteral("file"), sha256sum(QDir(sources.path()).filePath(loaderLibrary))},
+                 {QStringLiteral("archive"),
+                  sha256sum(published.filePath(QStringLiteral("mods/mod-loader")))}}}};
+        QCOMPARE(versions, expectedVersions);
+        QCOMPARE(archiveListing(published.filePath(QStringLiteral("mods/mod-loader"))),
+                 QStringList {QStringLiteral("dinput8.dll")});
+
+        const QString installerCopy =
+            published.filePath(QStringLiteral("installer/kavra-vodavi setup.exe"));
+        QCOMPARE(readFile(installerCopy), readFile(QDir(sources.path()).filePath(installer)));
+        QCOMPARE(signature.size(), 88);
+        QVERIFY(signature.endsWith(QLatin1String("==")));
+        const QString signatureFile = target.filePath(QStringLiteral("signature.bin"));
+        writeFile(signatureFile, QByteArray::fromBase64(signature.toLatin1()));
+        const ProgramRun verify = runProgram(
+            QStringLiteral("openssl"),
+            {QStringLiteral("pkeyutl"), QStringLiteral("-verify"), QStringLiteral("-pubin"),
+             QStringLiteral("-inkey"), testDataPath(QStringLiteral("update_pub.pem")),
+             QStringLiteral("-rawin"), QStringLiteral("-in"), installerCopy,
+             QStringLiteral("-sigfile"), signatureFile});
+        QVERIFY2(verify.ran, qPrintable(verify.failure));
+        QVERIFY2(verify.exitCode == 0, verify.output + verify.errors);
+
+        // The catalogue document, each digest as sha256sum sees the archive in the tree.
+        const auto mod = [&](const char *id, const char *name, const char *version) {
+            return QJsonObject {
+                {QStringLiteral("id"), QLatin1String(id)},
+                {QStringLiteral("displayName"), QLatin1String(name)},
+                {QStringLiteral("version"), QLatin1String(version)},
+                {QStringLiteral("sha256"),
+                 sha256sum(published.filePath(QStringLiteral("mods/") + QLatin1String(id)))}};
+        };
+        const QJsonArray expectedCatalogue {
+            QJsonObject {{QStringLiteral("name"), QStringLiteral("Visuals")},
+                         {QStringLiteral("mods"),
+                          QJsonArray {mod("plain-mod", "Plain Mod", "1.0"),
+                                      mod("archived-mod", "Archived Mod", "2.5")}}},
+            QJsonObject {{QStringLiteral("name"), QStringLiteral("Later")},
+                         {QStringLiteral("mods"), QJsonArray()}}};
+        QCOMPARE(readJson(published.filePath(QStringLiteral("api/modlist"))).toArray(),
+                 expectedCatalogue);
+
+        // An archive is published byte for byte; a folder becomes a zip holding what it holds.
+        QCOMPARE(readFile(published.filePath(QStringLiteral("mods/archived-mod"))),
+                 readFile(QDir(sources.path()).filePath(archivedMod)));
+        const QString unpacked = target.filePath(QStringLiteral("unpacked"));
+        QDir().mkpath(unpacked);
+        const ProgramRun bsdtar =
+            runProgram(QStringLiteral("bsdtar"),
+                       {QStringLiteral("-xf"), published.filePath(QStringLiteral("mods/plain-mod")),
+                        QStringLiteral("-C"), unpacked});
+        QVERIFY2(bsdtar.ran && bsdtar.exitCode == 0, qPrintable(bsdtar.failure + bsdtar.errors));
+        const ProgramRun diff = runProgram(
+            QStringLiteral("diff"),
+            {QStringLiteral("-r"), QDir(sources.path()).filePath(plainFolder), unpacked});
+        QVERIFY2(diff.ran && diff.exitCode == 0, qPrintable(diff.failure + diff.output));
+
+        // A web server reads the tree as its own user.
+        for (const QString &entry : entriesBelow(tree)) {
+            const QFileInfo info(published.filePath(entry));
+            const QFile::Permissions needed = info.isDir() ? (QFile::ReadOther | QFile::ExeOther)
+                                                           : QFile::Permissions(QFile::ReadOther);
+            QVERIFY2((info.permissions() & needed) == needed, qPrintable(entry));
+        }
+    }
+
+    void takesTheLoaderInEachForm_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("publishedAsItIs");
+
+        QTest::newRow("bare library") << loaderLibrary << false;
+        QTest::newRow("zip with the library and more") << "loader.zip" << true;
+        QTest::newRow("tar.gz naming ./dinput8.dll") << "loader.tar.gz" << true;
+    }
+
+    void takesTheLoaderInEachForm()
+    {
+        QFETCH(QString, source);
+        QFETCH(bool, publishedAsItIs);
+
+        QTemporaryDir target;
+        const QString tree = target.filePath(QStringLiteral("tree"));
+        QJsonObject loaderOnly = withCategories(QJsonArray());
+        loaderOnly.insert(QStringLiteral("modLoader"), source);
+        loaderOnly.remove(QStringLiteral("release"));
+        const ProgramRun run = publish(loaderOnly, sources.path(), tree);
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QVERIFY2(run.exitCode == 0, run.errors);
+
+        const QString archive = QDir(tree).filePath(QStringLiteral("mods/mod-loader"));
+        const QJsonObject versions =
+            readJson(QDir(tree).filePath(QStringLiteral("api/core-versions"))).toObject();
+        const QJsonObject expected {
+            {QStringLiteral("mod-loader"),
+             QJsonObject {
+                 {QStringLiteral("file"), sha256sum(QDir(sources.path()).filePath(loaderLibrary))},
+                 {QStringLiteral("archive"), sha256sum(archive)}}}};
+        QCOMPARE(versions, expected);
+        if (publishedAsItIs)
+            QCOMPARE(readFile(archive), readFile(QDir(sources.path()).filePath(source)));
+        QCOMPARE(readJson(QDir(tree).filePath(QStringLiteral("api/modlist"))).toArray(),
+                 QJsonArray());
+    }
+
+    void refusesAndLeavesNothing_data()
+    {
+        QTest::addColumn<QJsonObject>("manifest");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("message");
+
+        const QStringList base {QStringLiteral("--base-url"),
+                                QStringLiteral("https://mods.example.org")};
+        const QString badCharacters = QStringLiteral("ids may only hold the letters A-Z and a-z");
+        for (const char *id : {"a/b", "a b", "caf\xc3\xa9", "", "a%2e", "a\\b"})
+            QTest::addRow("id \"%s\"", id)
+                << withMods({modEntry(QString::fromUtf8(id))}) << base << badCharacters;
+        // A pattern anchored with "$" alone would let a final line break through.
+        QTest::newRow("id ending in a line break")
+            << withMods({modEntry("plain\n")}) << base << badCharacters;
+        QTest::newRow("id .") << withMods({modEntry(".")}) << base
+                              << "\".\" and \"..\" name folders";
+        QTest::newRow("id ..") << withMods({modEntry("..")}) << base
+                               << "\".\" and \"..\" name folders";
+        QTest::newRow("reserved id") << withMods({modEntry("mod-loader")}) << base
+                                     << "\"mod-loader\" is reserved for the mod loader";
+        QTest::newRow("reserved id, other case") << withMods({modEntry("Mod-Loader")}) << base
+                                                 << "\"mod-loader\" is reserved for the mod loader";
+        QTest::newRow("duplicate id")
+            << withMods({modEntry("twin"), modEntry("twin")}) << base
+            << "mod id \"twin\" at categories[0].mods[1]: already used at categories[0].mods[0]";
+        QTest::newRow("duplicate id in another category")
+            << withCategories(
+                   {QJsonObject {{"name", "A"}, {"mods", QJsonArray {modEntry("twin")}}},
+                    QJsonObject {{"name", "B"}, {"mods", QJsonArray {modEntry("twin")}}}})
+            << base
+            << "mod id \"twin\" at categories[1].mods[0]: already used at categories[0].mods[0]";
+        QTest::newRow("ids differing in case")
+            << withMods({modEntry("twin"), modEntry("Twin")}) << base
+            << "ids that differ only in case count as the same";
+        QTest::newRow("id not a string")
+            << withMods({modEntry(7)}) << base << "categories[0].mods[0]: \"id\" must be a string";
+
+        QJsonObject both = modEntry("both");
+        both.insert(QStringLiteral("archive"), archivedMod);
+        QTest::newRow("folder and archive")
+            << withMods({both}) << base << "either \"folder\" or \"archive\"";
+        QJsonObject missing = modEntry("missing");
+        missing.insert(QStringLiteral("folder"), QStringLiteral("no-such-folder"));
+        // The first mod is already written when the second fails.
+        QTest::newRow("missing folder")
+            << withMods({modEntry("fine"), missing}) << base << "no-such-folder: not a folder";
+        QTest::newRow("loader archive without a root dinput8.dll")
+            << with("modLoader", "nested.zip") << base << "holds no \"dinput8.dll\" at its root";
+        QTest::newRow("missing loader")
+            << with("modLoader", "no-such-loader.zip") << base << "no-such-loader.zip: not a file";
+        QTest::newRow("loader that is no archive")
+            << with("modLoader", plainFolder + "/readme.txt") << base
+            << "readme.txt: Unrecognized archive format";
+        QJsonObject rsaRelease = manifest()[QStringLiteral("release")].toObject();
+        rsaRelease.insert(QStringLiteral("signingKey"), testDataPath(QStringLiteral("server.key")));
+        QTest::newRow("signing key not Ed25519")
+            << with("release", rsaRelease) << base << "not an Ed25519 key";
+        QTest::newRow("release without a base URL")
+            << manifest() << QStringList() << "a release needs --base-url";
+        QTest::newRow("base URL without a scheme")
+            << manifest()
+            << QStringList {QStringLiteral("--base-url"), QStringLiteral("mods.example.org")}
+            << "--base-url \"mods.example.org\"";
+        QJsonObject noLoader = manifest();
+        noLoader.remove(QStringLiteral("modLoader"));
+        QTest::newRow("no mod loader") << noLoader << base << "\"modLoader\" must be a string";
+    }
+
+    void refusesAndLeavesNothing()
+    {
+        QFETCH(QJsonObject, manifest);
+        QFETCH(QStringList, options);
+        QFETCH(QString, message);
+
+        QTemporaryDir target;
+        const ProgramRun run =
+            publish(manifest, sources.path(), target.filePath(QStringLiteral("tree")), options);
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QCOMPARE(run.exitCode, 1);
+        const QString errors = QString::fromUtf8(run.errors);
+        QVERIFY2(errors.startsWith(QLatin1String("vodavi-publish: ")) && errors.contains(message),
+                 qPrintable(errors));
+        QCOMPARE(run.output, QByteArray());
+        QCOMPARE(entriesBelow(target.path()), QStringList());
+    }
+
+    void refusesAManifestThatIsNotJson()
+    {
+        QTemporaryDir target;
+        const QString manifestPath = target.filePath(QStringLiteral("manifest.json"));
+        writeFile(manifestPath, "{ \"modLoader\": ");
+        const ProgramRun run = runProgram(QStringLiteral(VODAVI_PUBLISH_BINARY),
+                                          {manifestPath, target.filePath(QStringLiteral("tree"))});
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains("not valid JSON"), run.errors);
+        QCOMPARE(entriesBelow(target.path()), QStringList {QStringLiteral("manifest.json")});
+    }
+
+    void leavesAnExistingOutputAlone()
+    {
+        QTemporaryDir target;
+        const QString tree = target.filePath(QStringLiteral("tree"));
+        writeFile(tree + QStringLiteral("/api/modlist"), "old");
+        const ProgramRun run =
+            publish(manifest(), sources.path(), tree,
+                    {QStringLiteral("--base-url"), QStringLiteral("https://mods.example.org")});
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains("already exists; publish into a new folder"), run.errors);
+        QCOMPARE(entriesBelow(target.path()),
+                 QStringList({"tree", "tree/api", "tree/api/modlist"}));
+        QCOMPARE(readFile(tree + QStringLiteral("/api/modlist")), QByteArray("old"));
+    }
+
+    void helpDocumentsTheManifest()
+    {
+        const ProgramRun run =
+            runProgram(QStringLiteral(VODAVI_PUBLISH_BINARY), {QStringLiteral("--help")});
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QCOMPARE(run.exitCode, 0);
+        for (const char *term :
+             {"\"modLoader\"", "\"signingKey\"", "\"categories\"", "\"folder\"", "\"archive\"",
+              "--base-url", "mods/<id>", "api/core-versions", "api/modlist"})
+            QVERIFY2(run.output.contains(term), term);
+    }
+
+private:
+    QTemporaryDir sources;
+};
+
+VODAVI_TEST_MAIN(PublishTest)
+#include "tst_publish.moc"

@@ -1,0 +1,31 @@
+#include "ExternalProgram.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+ProgramRun runProgram(const QString &program, const QStringList &arguments,
+                      const QString &workingDirectory)
+{
+    ProgramRun run;
+    const QString executable =
+        QFileInfo(program).isAbsolute() ? program : QStandardPaths::findExecutable(program);
+    if (executable.isEmpty() || !QFileInfo(executable).isExecutable()) {
+        run.failure = program + QStringLiteral(" is not installed (scripts/deps installs it)");
+        return run;
+    }
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory);
+    process.start(executable, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
+        run.failure = program + QStringLiteral(" did not finish: ") + process.errorString();
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.ran = true;
+    run.exitCode = process.exitCode();
+    run.output = process.readAllStandardOutput();
+    run.errors = process.readAllStandardError();
+    return run;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What a command-line program did, run to its end.
+struct ProgramRun
+{
+    bool ran = false; // false: missing, did not start, crashed or hung (see failure)
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+    QString failure;
+};
+
+// Runs a program found on PATH (or at an absolute path) and waits for it. A missing program is a
+// failure that names it: the suite never passes by skipping what CI installs.
+ProgramRun runProgram(const QString &program, const QStringList &arguments,
+                      const QString &workingDirectory = QString());

@@ -1,0 +1,75 @@
+#include "LocalNginx.h"
+
+#include "ExternalProgram.h"
+#include "TestData.h"
+
+#include <QFile>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <signal.h>
+
+namespace {
+
+quint16 freeLoopbackPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+} // namespace
+
+LocalNginx::LocalNginx(const QString &stateFolder) : state(stateFolder) { }
+
+LocalNginx::~LocalNginx()
+{
+    stop();
+}
+
+bool LocalNginx::start(const QString &tree)
+{
+    // Another process may take the free port before nginx binds it; then try another.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        listenPort = freeLoopbackPort();
+        const ProgramRun run =
+            runProgram(QStringLiteral("bash"),
+                       {QStringLiteral(VODAVI_START_LOCAL_SCRIPT), tree,
+                        QString::number(listenPort), testDataPath(QStringLiteral("server.pem")),
+                        testDataPath(QStringLiteral("server.key")), state});
+        if (run.ran && run.exitCode == 0) {
+            QFile pidFile(state + QStringLiteral("/nginx.pid"));
+            if (!pidFile.open(QIODevice::ReadOnly)) {
+                failure = QStringLiteral("nginx started but left no pid file");
+                return false;
+            }
+            pid = pidFile.readAll().trimmed().toLongLong();
+            return pid > 0;
+        }
+        failure = run.ran ? QString::fromLocal8Bit(run.errors) : run.failure;
+        if (!failure.contains(QLatin1String("Address already in use")))
+            return false;
+    }
+    return false;
+}
+
+QString LocalNginx::baseUrl() const
+{
+    return QStringLiteral("https://127.0.0.1:%1").arg(listenPort);
+}
+
+QString LocalNginx::accessLogPath() const
+{
+    return state + QStringLiteral("/logs/access.log");
+}
+
+void LocalNginx::stop()
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid_t(pid), SIGTERM);
+    // nginx is not our child (it put itself in the background); it removes its pid file on exit.
+    const QString pidFile = state + QStringLiteral("/nginx.pid");
+    if (!QTest::qWaitFor([&] { return !QFile::exists(pidFile); }, 10000))
+        qWarning("nginx (pid %lld) did not stop", pid);
+    pid = 0;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// nginx serving a published tree through server/start-local: HTTPS on a free loopback port with
+// the test CA's server certificate, its pid file, logs and temporary files in a state folder of
+// its own. Stopped by its pid when the object goes.
+class LocalNginx
+{
+public:
+    explicit LocalNginx(const QString &stateFolder);
+    ~LocalNginx();
+
+    // The tree need not exist yet: nginx looks for files only when asked for them.
+    bool start(const QString &tree);
+    QString error() const { return failure; }
+
+    quint16 port() const { return listenPort; }
+    QString baseUrl() const;
+    QString accessLogPath() const;
+
+private:
+    void stop();
+
+    QString state;
+    quint16 listenPort = 0;
+    qint64 pid = 0;
+    QString failure;
+};

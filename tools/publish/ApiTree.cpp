@@ -1,0 +1,159 @@
+#include "ApiTree.h"
+
+#include "InstallerSignature.h"
+#include "ModLoaderArchive.h"
+#include "PublishError.h"
+#include "Sha256.h"
+#include "ZipWriter.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+const QString modLoaderId = QStringLiteral("mod-loader");
+
+QString archivePath(const QDir &tree, const QString &id)
+{
+    return tree.filePath(QStringLiteral("mods/") + id);
+}
+
+void copyFile(const QString &source, const QString &target)
+{
+    if (!QFileInfo(source).isFile())
+        throw PublishError(source + QStringLiteral(": not a file"));
+    QFile file(source);
+    if (!file.copy(target))
+        throw PublishError(source + QStringLiteral(": cannot be copied to ") + target
+                           + QStringLiteral(": ") + file.errorString());
+}
+
+QJsonObject publishModLoader(const QString &source, const QDir &tree)
+{
+    const QString archive = archivePath(tree, modLoaderId);
+    if (source.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
+        packSingleFile(source, QStringLiteral("dinput8.dll"), archive);
+    else
+        copyFile(source, archive);
+    return {{QStringLiteral("file"), modLoaderLibrarySha256(archive, source)},
+            {QStringLiteral("archive"), fileSha256(archive)}};
+}
+
+QJsonObject publishMod(const ModSource &mod, const QDir &tree)
+{
+    const QString archive = archivePath(tree, mod.id);
+    if (mod.isFolder)
+        packFolder(mod.path, archive);
+    else
+        copyFile(mod.path, archive);
+    return {{QStringLiteral("id"), mod.id},
+            {QStringLiteral("displayName"), mod.displayName},
+            {QStringLiteral("version"), mod.version},
+            {QStringLiteral("sha256"), fileSha256(archive)}};
+}
+
+QJsonArray publishCatalogue(const QVector<CategorySource> &categories, const QDir &tree)
+{
+    QJsonArray catalogue;
+    for (const CategorySource &category : categories) {
+        QJsonArray mods;
+        for (const ModSource &mod : category.mods)
+            mods.append(publishMod(mod, tree));
+        catalogue.append(
+            QJsonObject {{QStringLiteral("name"), category.name}, {QStringLiteral("mods"), mods}});
+    }
+    return catalogue;
+}
+
+QJsonObject publishRelease(const ReleaseSource &release, const QString &baseUrl, const QDir &tree)
+{
+    const QString name = QFileInfo(release.installer).fileName();
+    const QString installer = tree.filePath(QStringLiteral("installer/") + name);
+    copyFile(release.installer, installer);
+    const QString url = baseUrl + QStringLiteral("/installer/")
+        + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    const QJsonObject installerRecord {
+        {QStringLiteral("url"), url},
+        {QStringLiteral("signature"), installerSignature(installer, release.signingKey)}};
+    return {{QStringLiteral("version"), release.version},
+            {QStringLiteral("installer"), installerRecord}};
+}
+
+void writeDocument(const QString &path, const QJsonDocument &document)
+{
+    QFile file(path);
+    const QByteArray content = document.toJson(QJsonDocument::Indented);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+        || file.write(content) != content.size() || !file.flush())
+        throw PublishError(path + QStringLiteral(": ") + file.errorString());
+}
+
+void makeDirectory(const QDir &tree, const QString &name)
+{
+    if (!tree.mkdir(name))
+        throw PublishError(tree.filePath(name) + QStringLiteral(": cannot be created"));
+}
+
+void makeWorldReadable(const QString &root)
+{
+    const auto folderMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+        | QFileDevice::ExeOther;
+    const auto fileMode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+        | QFileDevice::ReadOther;
+    bool allSet = QFile::setPermissions(root, folderMode);
+    QDirIterator walk(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                      QDirIterator::Subdirectories);
+    while (walk.hasNext()) {
+        const QString path = walk.next();
+        allSet =
+            QFile::setPermissions(path, walk.fileInfo().isDir() ? folderMode : fileMode) && allSet;
+    }
+    if (!allSet)
+        throw PublishError(root + QStringLiteral(": permissions cannot be set"));
+}
+
+} // namespace
+
+void publishApiTree(const Manifest &manifest, const QString &baseUrl, const QString &outputPath)
+{
+    const QFileInfo output(QDir::cleanPath(QFileInfo(outputPath).absoluteFilePath()));
+    if (output.exists() || output.isSymLink())
+        throw PublishError(output.filePath()
+                           + QStringLiteral(": already exists; publish into a new folder"));
+    if (!output.dir().exists())
+        throw PublishError(output.path() + QStringLiteral(": no such folder"));
+
+    QTemporaryDir building(output.path() + QStringLiteral("/.") + output.fileName()
+                           + QStringLiteral(".partial-XXXXXX"));
+    if (!building.isValid())
+        throw PublishError(output.path() + QStringLiteral(": ") + building.errorString());
+    const QDir tree(building.path());
+    makeDirectory(tree, QStringLiteral("api"));
+    makeDirectory(tree, QStringLiteral("mods"));
+
+    QJsonObject versions;
+    versions.insert(modLoaderId, publishModLoader(manifest.modLoader, tree));
+    if (manifest.release) {
+        makeDirectory(tree, QStringLiteral("installer"));
+        versions.insert(QStringLiteral("kavra-vodavi"),
+                        publishRelease(*manifest.release, baseUrl, tree));
+    }
+    const QJsonArray catalogue = publishCatalogue(manifest.categories, tree);
+
+    writeDocument(tree.filePath(QStringLiteral("api/core-versions")), QJsonDocument(versions));
+    writeDocument(tree.filePath(QStringLiteral("api/modlist")), QJsonDocument(catalogue));
+    makeWorldReadable(building.path());
+
+    if (!QDir().rename(building.path(), output.filePath()))
+        throw PublishError(output.filePath()
+                           + QStringLiteral(": the tree cannot be moved into place"));
+    building.setAutoRemove(false);
+}

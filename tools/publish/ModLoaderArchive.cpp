@@ -1,0 +1,81 @@
+#include "ModLoaderArchive.h"
+
+#include "FreeWith.h"
+#include "PublishError.h"
+#include "Sha256.h"
+
+#include <QFile>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <memory>
+
+namespace {
+
+using ArchiveReader = std::unique_ptr<archive, FreeWith<archive_read_free>>;
+
+[[noreturn]] void fail(archive *reader, const QString &shownAs)
+{
+    const char *reason = archive_error_string(reader);
+    throw PublishError(shownAs + QStringLiteral(": ")
+                       + (reason ? QString::fromLocal8Bit(reason) : QStringLiteral("read error")));
+}
+
+bool isLibraryAtRoot(archive_entry *entry)
+{
+    const char *name = archive_entry_pathname_utf8(entry);
+    if (!name || archive_entry_filetype(entry) != AE_IFREG)
+        return false;
+    const QLatin1String libraryName("dinput8.dll");
+    const QString path = QString::fromUtf8(name);
+    return path == libraryName || path == QLatin1String("./") + libraryName;
+}
+
+QString entrySha256(archive *reader, const QString &shownAs)
+{
+    Sha256 sha256;
+    const void *block;
+    size_t size;
+    la_int64_t offset;
+    int status;
+    while ((status = archive_read_data_block(reader, &block, &size, &offset)) == ARCHIVE_OK)
+        sha256.addData(block, size);
+    // A warning here is a damaged entry (a checksum that does not match): the client would
+    // refuse it too.
+    if (status != ARCHIVE_EOF)
+        fail(reader, shownAs);
+    return sha256.hexDigest();
+}
+
+} // namespace
+
+QString modLoaderLibrarySha256(const QString &archivePath, const QString &shownAs)
+{
+    ArchiveReader reader(archive_read_new());
+    if (!reader)
+        throw PublishError(QStringLiteral("out of memory"));
+    archive_read_support_filter_all(reader.get());
+    archive_read_support_format_all(reader.get());
+    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(),
+                                   64 * 1024)
+        != ARCHIVE_OK)
+        fail(reader.get(), shownAs);
+
+    // Extraction lets a later entry of the same name replace an earlier one; so does this.
+    QString digest;
+    archive_entry *entry;
+    int status;
+    while ((status = archive_read_next_header(reader.get(), &entry)) == ARCHIVE_OK
+           || status == ARCHIVE_WARN) {
+        if (isLibraryAtRoot(entry))
+            digest = entrySha256(reader.get(), shownAs);
+    }
+    if (status != ARCHIVE_EOF)
+        fail(reader.get(), shownAs);
+    if (digest.isEmpty())
+        throw PublishError(
+            shownAs
+            + QStringLiteral(": the mod loader's archive holds no \"dinput8.dll\" at its root"));
+    return digest;
+}

@@ -1,0 +1,124 @@
+#include "ApiTree.h"
+#include "Manifest.h"
+#include "ModIds.h"
+#include "PublishError.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+#include <QUrl>
+
+namespace {
+
+const char manifestHelp[] =
+    R"(Writes a Kavra Vodavi catalogue as a static API tree, ready for any web server or CDN.
+
+The manifest is a JSON object. Paths in it are relative to the manifest's own folder.
+
+  {
+    "modLoader": "loader/dinput8.dll",
+    "release": {
+      "version": "1.1.3",
+      "installer": "dist/kavra-vodavi-1.1.3-setup.exe",
+      "signingKey": "/secure/update.key"
+    },
+    "categories": [
+      {
+        "name": "Graphics",
+        "mods": [
+          { "id": "sharp-textures", "displayName": "Sharp Textures",
+            "version": "2.0", "folder": "mods/sharp-textures" },
+          { "id": "night-sky", "displayName": "Night Sky",
+            "version": "1.4", "archive": "mods/night-sky.7z" }
+        ]
+      }
+    ]
+  }
+
+modLoader   required. Either the loader itself (a file whose name ends in ".dll"; it is
+            packed into a zip as "dinput8.dll") or an archive with "dinput8.dll" at its root.
+release     optional: the tool's current version, its installer, and the Ed25519 private key
+            (PEM, "openssl genpkey -algorithm ed25519") that signs the installer. Needs
+            --base-url. Without a release no update is offered.
+categories  the catalogue's tabs, in order; each has a "name" and a "mods" array.
+mods        "id", "displayName" and "version" (strings), and either "folder" (its contents
+            become the root of a zip, which stands for the game directory) or "archive"
+            (any format the client reads, published byte for byte).
+ids         only letters A-Z a-z, digits, ".", "_" and "-"; not ".", ".." or "mod-loader";
+            each id once, case ignored.
+
+The tree written (the output folder must not exist; it appears whole or not at all):
+
+  api/core-versions      answers GET /api/core-versions?vodavi-version=...
+  api/modlist            answers GET /api/modlist?vodavi-version=...
+  mods/<id>              answers GET /api/download-mod?id=<id>
+  mods/mod-loader        answers GET /api/download-mod?id=mod-loader
+  installer/<file name>  the installer, at <base URL>/installer/<file name>
+
+Exit status: 0 when the tree was written, 1 when anything was refused or failed (nothing is
+left behind then).)";
+
+// The release's installer address is absolute: the base URL of the host that serves the tree.
+QString publicBaseUrl(const QString &given)
+{
+    QString base = given;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const QUrl url(base, QUrl::StrictMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || url.host().isEmpty()
+        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")) || url.hasQuery()
+        || url.hasFragment())
+        throw PublishError(QStringLiteral("--base-url \"%1\": give the address the tree is served "
+                                          "at, such as https://mods.example.org")
+                               .arg(given));
+    return base;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vodavi-publish"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(manifestHelp));
+    parser.addHelpOption();
+    const QCommandLineOption baseUrlOption(
+        QStringLiteral("base-url"),
+        QStringLiteral("The address the tree is served at, e.g. https://mods.example.org "
+                       "(needed with a release)."),
+        QStringLiteral("url"));
+    parser.addOption(baseUrlOption);
+    parser.addPositionalArgument(QStringLiteral("manifest"),
+                                 QStringLiteral("The manifest (JSON)."));
+    parser.addPositionalArgument(QStringLiteral("output"),
+                                 QStringLiteral("The folder to create with the tree."));
+    parser.process(application);
+
+    QTextStream errors(stderr);
+    const QStringList arguments = parser.positionalArguments();
+    if (arguments.size() != 2) {
+        errors << "vodavi-publish: give a manifest and an output folder (see --help)\n";
+        return 1;
+    }
+    try {
+        const Manifest manifest = readManifest(arguments.at(0));
+        checkModIds(manifest.categories);
+        QString baseUrl;
+        if (manifest.release) {
+            if (!parser.isSet(baseUrlOption))
+                throw PublishError(
+                    QStringLiteral("a release needs --base-url, the address the tree "
+                                   "is served at"));
+            baseUrl = publicBaseUrl(parser.value(baseUrlOption));
+        }
+        publishApiTree(manifest, baseUrl, arguments.at(1));
+    } catch (const PublishError &error) {
+        errors << "vodavi-publish: " << error.message() << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << "Published to " << arguments.at(1) << '\n';
+    return 0;
+}
