@@ -1,0 +1,26 @@
+#include "CatalogueTab.h"
+
+#include "app/InstallButtonRule.h"
+#include "app/KavraVodavi.h"
+#include "catalogue/ModlistModel.h"
+#include "catalogue/ModlistTabWidget.h"
+#include "catalogue/ModlistTableLookup.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QTableView>
+
+void addCatalogueTab(KavraVodavi *window, const QString &title, const QJsonArray &mods)
+{
+    auto *page = new ModlistTabWidget;
+    window->ui.tabWidget->addTab(page, title);
+    QTableView *table = findModlistTable(page);
+    // Not owned by the table; the catalogue lives as long as the program.
+    table->setModel(new ModlistModel(mods));
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, window,
+                     [window](const QItemSelection &selected) {
+                         applyInstallButtonRuleForSelection(window, selected);
+                     });
+}

@@ -1,0 +1,23 @@
+#include "Mod.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+Mod modFromJson(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    Mod mod;
+    mod.id = object.value(QLatin1String("id")).toString();
+    mod.displayName = object.value(QLatin1String("displayName")).toString();
+    mod.version = object.value(QLatin1String("version")).toString();
+    mod.sha256 = object.value(QLatin1String("sha256")).toString();
+    return mod;
+}
+
+int QMetaTypeId<Mod>::qt_metatype_id()
+{
+    // A function-local static registers exactly once, even when threads race to the first use.
+    // The non-null dummy keeps Qt from asking this function for the id while it registers.
+    static const int id = qRegisterMetaType<Mod>("Mod", reinterpret_cast<Mod *>(quintptr(-1)));
+    return id;
+}

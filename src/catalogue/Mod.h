@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QMetaType>
+#include <QString>
+
+class QJsonValue;
+
+// One catalogue entry. An empty sha256 means the download is not checked against a digest.
+struct Mod
+{
+    QString id;
+    QString displayName;
+    QString version;
+    QString sha256;
+};
+
+// A mod object of a category's "mods" array. Missing keys and values that are not strings read as
+// empty; an element that is not an object gives an empty record.
+Mod modFromJson(const QJsonValue &value);
+
+// Lets a Mod travel in a QVariant under the type name "Mod".
+template<> struct QMetaTypeId<Mod>
+{
+    enum { Defined = 1 };
+    static int qt_metatype_id();
+};

@@ -1,0 +1,73 @@
+#include "ModlistModel.h"
+
+#include <QJsonValue>
+#include <QSettings>
+
+namespace {
+
+// The version last installed on this machine, or an invalid variant when there is none.
+QVariant installedVersion(const QString &id)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("installed"));
+    const QVariant version = settings.value(id);
+    settings.endGroup();
+    return version;
+}
+
+} // namespace
+
+ModlistModel::ModlistModel(QJsonArray mods) : QAbstractTableModel(nullptr)
+{
+    modRecords.reserve(mods.size());
+    for (const QJsonValue &mod : qAsConst(mods))
+        modRecords.append(modFromJson(mod));
+}
+
+// A table's cells have no children: only the root has rows and columns.
+int ModlistModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : modRecords.size();
+}
+
+int ModlistModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 3;
+}
+
+QVariant ModlistModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return QVariant();
+    const Mod mod = modRecords.at(index.row());
+    if (role == Qt::UserRole)
+        return QVariant::fromValue(mod);
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (index.column()) {
+    case 0:
+        return mod.displayName;
+    case 1:
+        return mod.version;
+    case 2:
+        return installedVersion(mod.id);
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ModlistModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section) {
+    case 0:
+        return tr("Name");
+    case 1:
+        return tr("Version");
+    case 2:
+        return tr("Last Installed");
+    default:
+        return QVariant();
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "catalogue/Mod.h"
+
+#include <QAbstractTableModel>
+#include <QJsonArray>
+#include <QList>
+
+// The mods of one catalogue category, one row each: "Name", "Version" and "Last Installed". The
+// rows never change; "Last Installed" is read from the settings whenever a view asks, so an
+// installation shows up at the next repaint. Qt::UserRole gives the row's Mod on every column.
+class ModlistModel : public QAbstractTableModel
+{
+public:
+    explicit ModlistModel(QJsonArray mods);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QList<Mod> modRecords;
+};

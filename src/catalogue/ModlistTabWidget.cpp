@@ -1,0 +1,6 @@
+#include "ModlistTabWidget.h"
+
+ModlistTabWidget::ModlistTabWidget(QWidget *parent) : QWidget(parent)
+{
+    ui.setupUi(this);
+}

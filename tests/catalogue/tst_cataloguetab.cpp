@@ -1,0 +1,246 @@
+#include "ModalResponder.h"
+#include "TestMain.h"
+#include "TestWindow.h"
+#include "TlsTestServer.h"
+#include "app/KavraVodavi.h"
+#include "catalogue/CatalogueTab.h"
+#include "catalogue/Mod.h"
+#include "catalogue/ModlistModel.h"
+#include "catalogue/ModlistTabWidget.h"
+#include "catalogue/ModlistTableLookup.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTableView>
+
+namespace {
+
+QJsonArray mods(const QStringList &names)
+{
+    QJsonArray array;
+    for (const QString &name : names)
+        array.append(QJsonObject {{QStringLiteral("id"), name.toLower()},
+                                  {QStringLiteral("displayName"), name},
+                                  {QStringLiteral("version"), QStringLiteral("1.0")},
+                                  {QStringLiteral("sha256"), name.toLower() + "-digest"}});
+    return array;
+}
+
+QTableView *tableOfPage(KavraVodavi &window, int page)
+{
+    return findModlistTable(window.ui.tabWidget->widget(page));
+}
+
+void clickCell(QTableView *table, int row, int column,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const QRect cell = table->visualRect(table->model()->index(row, column));
+    QVERIFY(cell.isValid());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
+}
+
+void clickTab(KavraVodavi &window, int index)
+{
+    QTabBar *bar = window.ui.tabWidget->findChild<QTabBar *>();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+    QCOMPARE(window.ui.tabWidget->currentIndex(), index);
+}
+
+QList<int> selectedRows(QTableView *table)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : table->selectionModel()->selectedRows(0))
+        rows.append(index.row());
+    return rows;
+}
+
+} // namespace
+
+class CatalogueTabTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The windows stay in their start-up state: the version request is never answered.
+    void initTestCase()
+    {
+        TestResponse stall;
+        stall.stall = true;
+        apiTestServer().route(QStringLiteral("/api/core-versions"), stall);
+    }
+
+    void pageForm()
+    {
+        ModlistTabWidget page;
+        QCOMPARE(page.objectName(), QStringLiteral("ModlistTabWidget"));
+        QCOMPARE(page.windowTitle(), QStringLiteral("ModlistTabWidget"));
+        QCOMPARE(page.size(), QSize(400, 342));
+
+        auto *grid = qobject_cast<QGridLayout *>(page.layout());
+        QVERIFY(grid);
+        QCOMPARE(grid->objectName(), QStringLiteral("gridLayout"));
+        QCOMPARE(grid->spacing(), 6);
+        QCOMPARE(grid->contentsMargins(), QMargins(11, 11, 11, 11));
+        QCOMPARE(grid->count(), 1);
+
+        QTableView *table = findModlistTable(&page);
+        QVERIFY(table);
+        QCOMPARE(table->parent(), &page);
+        QCOMPARE(grid->itemAtPosition(0, 0)->widget(), table);
+        QCOMPARE(grid->itemAtPosition(0, 0)->alignment(), Qt::Alignment());
+        QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
+        QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
+        QVERIFY(table->verticalHeader()->isHidden());
+        QVERIFY(!table->model());
+    }
+
+    void addCatalogueTabBuildsThePage()
+    {
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        addCatalogueTab(window.get(), QStringLiteral("Maps"), mods({"Harbour", "Ridge"}));
+        addCatalogueTab(window.get(), QStringLiteral("Empty"), QJsonArray());
+        window->ui.tabWidget->setEnabled(true);
+
+        QTabWidget *tabs = window->ui.tabWidget;
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Maps"));
+        QCOMPARE(tabs->tabText(1), QStringLiteral("Empty"));
+        QCOMPARE(tabs->currentIndex(), 0);
+        for (int page = 0; page < 2; ++page) {
+            QVERIFY(qobject_cast<ModlistTabWidget *>(tabs->widget(page)));
+            QCOMPARE(tabs->widget(page)->parentWidget()->parentWidget(), tabs);
+
+            QTableView *table = tableOfPage(*window, page);
+            auto *model = dynamic_cast<ModlistModel *>(table->model());
+            QVERIFY(model);
+            QCOMPARE(model->parent(), nullptr);
+            QCOMPARE(model->rowCount(), page == 0 ? 2 : 0);
+
+            QHeaderView *header = table->horizontalHeader();
+            QVERIFY(!header->isHidden());
+            QCOMPARE(header->count(), 3);
+            QCOMPARE(header->sectionResizeMode(0), QHeaderView::Stretch);
+            QCOMPARE(header->sectionResizeMode(1), QHeaderView::Interactive);
+            QCOMPARE(header->sectionResizeMode(2), QHeaderView::Interactive);
+        }
+
+        // "Name" takes whatever width the other two columns leave.
+        QHeaderView *header = tableOfPage(*window, 0)->horizontalHeader();
+        for (int width : {700, 1100}) {
+            window->resize(width, 500);
+            QCoreApplication::processEvents();
+            QCOMPARE(header->length(), header->viewport()->width());
+            QCOMPARE(header->sectionSize(0),
+                     header->length() - header->sectionSize(1) - header->sectionSize(2));
+        }
+        QVERIFY(responder.unexpected().isEmpty());
+    }
+
+    void firstTabLeavesInstallAsItWas_data()
+    {
+        QTest::addColumn<bool>("installEnabled");
+        QTest::newRow("disabled") << false;
+        QTest::newRow("enabled") << true;
+    }
+
+    void firstTabLeavesInstallAsItWas()
+    {
+        QFETCH(bool, installEnabled);
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        window->ui.patchButton->setEnabled(installEnabled);
+        QSignalSpy currentChanged(window->ui.tabWidget, &QTabWidget::currentChanged);
+
+        addCatalogueTab(window.get(), QStringLiteral("Maps"), mods({"Harbour"}));
+        QCOMPARE(currentChanged.count(), 1);
+        QCOMPARE(window->ui.patchButton->isEnabled(), installEnabled);
+        addCatalogueTab(window.get(), QStringLiteral("Vehicles"), mods({"Cart"}));
+        QCOMPARE(currentChanged.count(), 1);
+        QCOMPARE(window->ui.patchButton->isEnabled(), installEnabled);
+    }
+
+    void installFollowsTheSelection()
+    {
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        addCatalogueTab(window.get(), QStringLiteral("Maps"), mods({"Harbour", "Ridge", "Mill"}));
+        window->ui.tabWidget->setEnabled(true);
+        QTableView *table = tableOfPage(*window, 0);
+        QPushButton *install = window->ui.patchButton;
+        QVERIFY(!install->isEnabled());
+
+        clickCell(table, 1, 2);
+        QVERIFY(install->isEnabled());
+        QCOMPARE(selectedRows(table), QList<int> {1});
+        QCOMPARE(table->selectionModel()->selectedIndexes().size(), 3);
+
+        clickCell(table, 2, 0);
+        QVERIFY(install->isEnabled());
+        QCOMPARE(selectedRows(table), QList<int> {2});
+
+        clickCell(table, 0, 1, Qt::ControlModifier);
+        QCOMPARE(selectedRows(table), QList<int> {0});
+        clickCell(table, 2, 1, Qt::ShiftModifier);
+        QCOMPARE(selectedRows(table), QList<int> {2});
+
+        clickCell(table, 2, 1, Qt::ControlModifier);
+        QVERIFY(selectedRows(table).isEmpty());
+        QVERIFY(!install->isEnabled());
+
+        clickCell(table, 0, 0);
+        QVERIFY(install->isEnabled());
+        const QModelIndex first = table->selectionModel()->selectedRows().first();
+        const Mod mod = first.data(Qt::UserRole).value<Mod>();
+        QCOMPARE(mod.id, QStringLiteral("harbour"));
+        QCOMPARE(mod.displayName, QStringLiteral("Harbour"));
+        QCOMPARE(mod.version, QStringLiteral("1.0"));
+        QCOMPARE(mod.sha256, QStringLiteral("harbour-digest"));
+    }
+
+    void installFollowsTheCurrentPage()
+    {
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        addCatalogueTab(window.get(), QStringLiteral("Maps"), mods({"Harbour", "Ridge"}));
+        addCatalogueTab(window.get(), QStringLiteral("Vehicles"), mods({"Cart", "Sled"}));
+        addCatalogueTab(window.get(), QStringLiteral("Empty"), QJsonArray());
+        window->ui.tabWidget->setEnabled(true);
+        QPushButton *install = window->ui.patchButton;
+
+        clickCell(tableOfPage(*window, 0), 1, 0);
+        QVERIFY(install->isEnabled());
+
+        clickTab(*window, 1);
+        QVERIFY(!install->isEnabled());
+        clickTab(*window, 0);
+        QVERIFY(install->isEnabled());
+        QCOMPARE(selectedRows(tableOfPage(*window, 0)), QList<int> {1});
+
+        clickTab(*window, 2);
+        QVERIFY(!install->isEnabled());
+
+        clickTab(*window, 1);
+        clickCell(tableOfPage(*window, 1), 0, 1);
+        QVERIFY(install->isEnabled());
+        clickCell(tableOfPage(*window, 1), 0, 1, Qt::ControlModifier);
+        QVERIFY(!install->isEnabled());
+
+        // Each page keeps its own selection.
+        clickTab(*window, 0);
+        QVERIFY(install->isEnabled());
+        QCOMPARE(selectedRows(tableOfPage(*window, 0)), QList<int> {1});
+        QVERIFY(selectedRows(tableOfPage(*window, 1)).isEmpty());
+    }
+};
+
+VODAVI_TEST_MAIN(CatalogueTabTest)
+#include "tst_cataloguetab.moc"

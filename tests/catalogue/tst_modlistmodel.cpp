@@ -1,0 +1,255 @@
+#include "TestMain.h"
+#include "catalogue/Mod.h"
+#include "catalogue/ModlistModel.h"
+
+#include <QAbstractItemModelTester>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <thread>
+#include <vector>
+
+namespace {
+
+QJsonArray parseArray(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        qFatal("bad test JSON %s: %s", json.constData(), qPrintable(error.errorString()));
+    return document.array();
+}
+
+QJsonObject modObject(const QString &id, const QString &name, const QString &version)
+{
+    return QJsonObject {{QStringLiteral("id"), id},
+                        {QStringLiteral("displayName"), name},
+                        {QStringLiteral("version"), version},
+                        {QStringLiteral("sha256"), QStringLiteral("ab12")}};
+}
+
+Mod recordAt(const ModlistModel &model, int row, int column = 0)
+{
+    return model.data(model.index(row, column), Qt::UserRole).value<Mod>();
+}
+
+void setInstalledVersion(const QString &id, const QString &version)
+{
+    QSettings().setValue(QStringLiteral("installed/") + id, version);
+}
+
+} // namespace
+
+class ModlistModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { QSettings().clear(); }
+
+    // Runs first: nothing in this process has touched Mod before.
+    void modMetaTypeRegistersOnceOnFirstUse()
+    {
+        QCOMPARE(QMetaType::type("Mod"), int(QMetaType::UnknownType));
+
+        std::vector<int> ids(8, 0);
+        std::vector<std::thread> threads;
+        for (int &id : ids)
+            threads.emplace_back([&id] { id = qMetaTypeId<Mod>(); });
+        for (std::thread &thread : threads)
+            thread.join();
+
+        const int id = QMetaType::type("Mod");
+        QVERIFY(id >= QMetaType::User);
+        for (int seen : ids)
+            QCOMPARE(seen, id);
+        QVERIFY(QMetaType::typeFlags(id) & QMetaType::WasDeclaredAsMetaType);
+        QCOMPARE(QByteArray(QMetaType::typeName(id)), QByteArray("Mod"));
+
+        const Mod mod {QStringLiteral("a"), QStringLiteral("A"), QStringLiteral("1"),
+                       QStringLiteral("ff")};
+        const QVariant variant = QVariant::fromValue(mod);
+        QCOMPARE(variant.userType(), id);
+        QCOMPARE(variant.value<Mod>().sha256, mod.sha256);
+        const Mod none = QVariant().value<Mod>();
+        QVERIFY(none.id.isEmpty() && none.displayName.isEmpty() && none.version.isEmpty()
+                && none.sha256.isEmpty());
+    }
+
+    void readsModFields_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QStringList>("fields"); // id, displayName, version, sha256
+
+        const QStringList empty {QString(), QString(), QString(), QString()};
+        QTest::newRow("all strings")
+            << QByteArray(R"({"id":"m1","displayName":"Map","version":"1.0","sha256":"ab"})")
+            << QStringList {"m1", "Map", "1.0", "ab"};
+        QTest::newRow("sha256 missing")
+            << QByteArray(R"({"id":"m1","displayName":"Map","version":"1.0"})")
+            << QStringList {"m1", "Map", "1.0", ""};
+        QTest::newRow("null values")
+            << QByteArray(R"({"id":null,"displayName":"Map","version":null,"sha256":null})")
+            << QStringList {"", "Map", "", ""};
+        QTest::newRow("version a number")
+            << QByteArray(R"({"id":"m1","displayName":"Map","version":2,"sha256":"ab"})")
+            << QStringList {"m1", "Map", "", "ab"};
+        QTest::newRow("bool, object and array values")
+            << QByteArray(R"({"id":true,"displayName":{"en":"Map"},"version":["1"],"sha256":"ab"})")
+            << QStringList {"", "", "", "ab"};
+        QTest::newRow("other keys ignored")
+            << QByteArray(R"({"ID":"x","name":"y","id":"m1","displayName":"Map","extra":1})")
+            << QStringList {"m1", "Map", "", ""};
+        QTest::newRow("empty object") << QByteArray("{}") << empty;
+        QTest::newRow("element a number") << QByteArray("7") << empty;
+        QTest::newRow("element a string") << QByteArray(R"("m1")") << empty;
+        QTest::newRow("element an array") << QByteArray(R"(["m1","Map"])") << empty;
+        QTest::newRow("element null") << QByteArray("null") << empty;
+    }
+
+    void readsModFields()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QStringList, fields);
+
+        const ModlistModel model(parseArray("[" + element + "]"));
+        QCOMPARE(model.rowCount(), 1);
+        const Mod mod = recordAt(model, 0);
+        QCOMPARE((QStringList {mod.id, mod.displayName, mod.version, mod.sha256}), fields);
+        QCOMPARE(model.data(model.index(0, 0)).toString(), fields.at(1));
+        QCOMPARE(model.data(model.index(0, 1)).toString(), fields.at(2));
+    }
+
+    void rowsFollowTheArray()
+    {
+        const ModlistModel model(QJsonArray {modObject("b", "Second", "2"), 5,
+                                             modObject("a", "First", "1"),
+                                             modObject("a", "First", "1")});
+        QCOMPARE(model.rowCount(), 4);
+        QCOMPARE(model.columnCount(), 3);
+        const QStringList names {"Second", "", "First", "First"};
+        for (int row = 0; row < names.size(); ++row)
+            QCOMPARE(model.data(model.index(row, 0)).toString(), names.at(row));
+
+        const ModlistModel empty {QJsonArray()};
+        QCOMPARE(empty.rowCount(), 0);
+        QCOMPARE(empty.columnCount(), 3);
+    }
+
+    void honoursTheItemModelContract()
+    {
+        ModlistModel model(QJsonArray {modObject("a", "A", "1"), modObject("b", "B", "2")});
+        setInstalledVersion(QStringLiteral("a"), QStringLiteral("1"));
+        QAbstractItemModelTester tester(&model,
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+        const QModelIndex cell = model.index(0, 1);
+        QCOMPARE(model.flags(cell)
+                     & (Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable),
+                 Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        QVERIFY(!model.setData(cell, QStringLiteral("9"), Qt::EditRole));
+        QCOMPARE(model.data(cell).toString(), QStringLiteral("1"));
+    }
+
+    void headers_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QVariant>("expected");
+
+        const int horizontal = Qt::Horizontal;
+        const int vertical = Qt::Vertical;
+        QTest::newRow("name") << horizontal << 0 << int(Qt::DisplayRole) << QVariant("Name");
+        QTest::newRow("version") << horizontal << 1 << int(Qt::DisplayRole) << QVariant("Version");
+        QTest::newRow("last installed")
+            << horizontal << 2 << int(Qt::DisplayRole) << QVariant("Last Installed");
+        QTest::newRow("past the last column")
+            << horizontal << 3 << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("negative section") << horizontal << -1 << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("tool tip") << horizontal << 0 << int(Qt::ToolTipRole) << QVariant();
+        QTest::newRow("user role") << horizontal << 1 << int(Qt::UserRole) << QVariant();
+        QTest::newRow("row 0") << vertical << 0 << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("row 2") << vertical << 2 << int(Qt::DisplayRole) << QVariant();
+        QTest::newRow("row 1 user role") << vertical << 1 << int(Qt::UserRole) << QVariant();
+    }
+
+    void headers()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, section);
+        QFETCH(int, role);
+        QFETCH(QVariant, expected);
+
+        const ModlistModel model(QJsonArray {modObject("a", "A", "1"), modObject("b", "B", "2"),
+                                             modObject("c", "C", "3")});
+        QCOMPARE(model.headerData(section, Qt::Orientation(orientation), role), expected);
+    }
+
+    void userRoleGivesTheRecordOnEveryColumn()
+    {
+        const ModlistModel model(QJsonArray {modObject("a", "A", "1"), modObject("b", "B", "2")});
+        for (int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const QVariant variant = model.data(model.index(row, column), Qt::UserRole);
+                QCOMPARE(variant.userType(), qMetaTypeId<Mod>());
+                const Mod mod = variant.value<Mod>();
+                QCOMPARE(mod.id, row == 0 ? QStringLiteral("a") : QStringLiteral("b"));
+                QCOMPARE(mod.displayName, row == 0 ? QStringLiteral("A") : QStringLiteral("B"));
+                QCOMPARE(mod.version, row == 0 ? QStringLiteral("1") : QStringLiteral("2"));
+                QCOMPARE(mod.sha256, QStringLiteral("ab12"));
+            }
+        }
+    }
+
+    void otherRolesAndInvalidIndexesGiveNothing_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::newRow("edit") << int(Qt::EditRole);
+        QTest::newRow("decoration") << int(Qt::DecorationRole);
+        QTest::newRow("tool tip") << int(Qt::ToolTipRole);
+        QTest::newRow("font") << int(Qt::FontRole);
+        QTest::newRow("alignment") << int(Qt::TextAlignmentRole);
+        QTest::newRow("user role + 1") << int(Qt::UserRole + 1);
+    }
+
+    void otherRolesAndInvalidIndexesGiveNothing()
+    {
+        QFETCH(int, role);
+        setInstalledVersion(QStringLiteral("a"), QStringLiteral("1"));
+        const ModlistModel model(QJsonArray {modObject("a", "A", "1")});
+        for (int column = 0; column < 3; ++column)
+            QCOMPARE(model.data(model.index(0, column), role), QVariant());
+        QCOMPARE(model.data(QModelIndex(), Qt::DisplayRole), QVariant());
+        QCOMPARE(model.data(QModelIndex(), Qt::UserRole), QVariant());
+    }
+
+    void lastInstalledFollowsTheSettings()
+    {
+        const ModlistModel model(QJsonArray {modObject("twin", "Twin one", "1.0"),
+                                             modObject("twin", "Twin two", "2.0"),
+                                             modObject("other", "Other", "3.0")});
+        const auto lastInstalled = [&model](int row) { return model.data(model.index(row, 2)); };
+
+        // Same key outside the group: not an installed version.
+        QSettings().setValue(QStringLiteral("twin"), QStringLiteral("0.1"));
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(lastInstalled(row), QVariant());
+
+        setInstalledVersion(QStringLiteral("twin"), QStringLiteral("2.0"));
+        QCOMPARE(lastInstalled(0), QVariant(QStringLiteral("2.0")));
+        QCOMPARE(lastInstalled(1), QVariant(QStringLiteral("2.0")));
+        QCOMPARE(lastInstalled(2), QVariant());
+
+        setInstalledVersion(QStringLiteral("twin"), QStringLiteral("1.0"));
+        setInstalledVersion(QStringLiteral("other"), QStringLiteral("3.0"));
+        QCOMPARE(lastInstalled(0), QVariant(QStringLiteral("1.0")));
+        QCOMPARE(lastInstalled(1), QVariant(QStringLiteral("1.0")));
+        QCOMPARE(lastInstalled(2), QVariant(QStringLiteral("3.0")));
+    }
+};
+
+VODAVI_TEST_MAIN(ModlistModelTest)
+#include "tst_modlistmodel.moc"
