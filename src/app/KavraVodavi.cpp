@@ -7,6 +7,7 @@
 #include "gamedir/InstallationPathPrompt.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QStatusBar>
 
 #include <cstdlib>

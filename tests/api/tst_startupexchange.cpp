@@ -1,4 +1,5 @@
 #include "ModalResponder.h"
+#include "TestJson.h"
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
@@ -13,11 +14,11 @@
 namespace {
 
 const QByteArray currentVersion =
-        R"({"kavra-vodavi":{"version":"1.1.2"},"mod-loader":{"file":"","archive":"00ff"}})";
+        json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'','archive':'00ff'}}");
 
 QByteArray versionDocument(const QString &fileDigest, const QString &archiveDigest)
 {
-    return QStringLiteral(R"({"kavra-vodavi":{"version":"1.1.2"},"mod-loader":{"file":"%1","archive":"%2"}})")
+    return QString::fromUtf8(json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'%1','archive':'%2'}}"))
             .arg(fileDigest, archiveDigest)
             .toUtf8();
 }
@@ -52,12 +53,12 @@ private slots:
     void categoriesBecomeTabsInOrder()
     {
         apiTestServer().route(QStringLiteral("/api/core-versions"), TestResponse::ok(currentVersion));
-        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok(R"([
-            {"name":"Graphics","mods":[{"id":"a","displayName":"Alpha","version":"1"},
-                                        {"id":"b","displayName":"Beta","version":"2"}]},
-            {"name":"Audio"},
-            7
-        ])"));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok(json("["
+"            {'name':'Graphics','mods':[{'id':'a','displayName':'Alpha','version':'1'},"
+"                                        {'id':'b','displayName':'Beta','version':'2'}]},"
+"            {'name':'Audio'},"
+"            7"
+"        ]")));
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
@@ -87,7 +88,7 @@ private slots:
     void catalogueThatIsNotAnArray()
     {
         apiTestServer().route(QStringLiteral("/api/core-versions"), TestResponse::ok(currentVersion));
-        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok(R"({"name":"x"})"));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok(json("{'name':'x'}")));
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
@@ -155,8 +156,8 @@ private slots:
         apiTestServer().route(failingPath, failure);
 
         ModalResponder responder;
-        responder.expect(ModalResponder::pressOk());
         const auto window = startTestWindow(responder, game);
+        responder.expect(ModalResponder::pressOk());
         QVERIFY(waitForExchangeEnd(*window));
 
         QCOMPARE(responder.seen().size(), 2);

@@ -1,11 +1,14 @@
 #include "Ed25519TestKey.h"
 #include "TestData.h"
+#include "TestJson.h"
 #include "TestMain.h"
 #include "TlsTestServer.h"
 #include "XvfbSession.h"
 #include "app/CacheDirectory.h"
 #include "gamedir/InstallPathSettings.h"
 
+#include <QElapsedTimer>
+#include <QHash>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -22,8 +25,8 @@ QByteArray signWithTestKey(const QByteArray &message)
 
 QByteArray outdatedDocument(const QByteArray &url, const QByteArray &signature)
 {
-    return R"({"kavra-vodavi":{"version":"1.2.0","installer":{"url":")" + url
-            + R"(","signature":")" + signature + R"("}},"mod-loader":{"archive":"ab"}})";
+    return json("{'kavra-vodavi':{'version':'1.2.0','installer':{'url':'") + url
+            + json("','signature':'") + signature + json("'}},'mod-loader':{'archive':'ab'}}");
 }
 
 struct Run
@@ -42,17 +45,19 @@ Run runUntilExit(const XvfbSession &x)
     Run run;
     if (!app.waitForStarted())
         return run;
-    QStringList answered;
+    QHash<QString, QElapsedTimer> answered;
     const QStringList titles{QStringLiteral("Kavra Installation Directory"),
                              QStringLiteral("Outdated"), QStringLiteral("Error")};
     run.exited = QTest::qWaitFor(
             [&] {
                 for (const QString &title : titles) {
                     for (const QString &id : x.findWindows(QLatin1Char('^') + title + QLatin1Char('$'))) {
-                        if (answered.contains(id))
+                        // A key that came before the window could take it is sent again.
+                        if (answered.contains(id) && answered[id].elapsed() < 1500)
                             continue;
-                        answered << id;
-                        run.boxes << title;
+                        if (!answered.contains(id))
+                            run.boxes << title;
+                        answered[id].start();
                         x.focusAndType(id, {QStringLiteral("Return")});
                     }
                 }
@@ -123,9 +128,9 @@ private slots:
 
         QByteArray document = outdatedDocument(url, signature);
         if (situation == QLatin1String("no url"))
-            document = R"({"kavra-vodavi":{"version":"1.0.0"},"mod-loader":{"archive":"ab"}})";
+            document = json("{'kavra-vodavi':{'version':'1.0.0'},'mod-loader':{'archive':'ab'}}");
         if (situation == QLatin1String("no archive"))
-            document = R"({"kavra-vodavi":{"version":"1.1.2"},"mod-loader":{"file":""}})";
+            document = json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':''}}");
         if (situation == QLatin1String("not json"))
             document = "<html>maintenance</html>";
         server.route(QStringLiteral("/api/core-versions"), TestResponse::ok(document));
@@ -134,6 +139,7 @@ private slots:
         const QDir cache = cacheDirectory();
         if (situation == QLatin1String("blocked cache")) {
             // A file where the cache directory must go: it can be neither removed nor created.
+            QDir(cache).removeRecursively();
             QDir().mkpath(QFileInfo(cache.absolutePath()).absolutePath());
             QFile blocker(cache.absolutePath());
             QVERIFY(blocker.open(QIODevice::WriteOnly));

@@ -1,3 +1,4 @@
+#include "TestJson.h"
 #include "TestMain.h"
 #include "api/VersionDocument.h"
 
@@ -30,16 +31,16 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("expected"); // version, url, signature, file, archive
         QTest::newRow("complete")
-                << QByteArray(R"({"kavra-vodavi":{"version":"1.1.2","installer":{"url":"https://h/i.exe","signature":"c2ln"}},
-                                 "mod-loader":{"file":"AB","archive":"cd"}})")
+                << QByteArray(json("{'kavra-vodavi':{'version':'1.1.2','installer':{'url':'https://h/i.exe','signature':'c2ln'}},"
+"                                 'mod-loader':{'file':'AB','archive':'cd'}}"))
                 << QStringList{"1.1.2", "https://h/i.exe", "c2ln", "AB", "cd"};
-        QTest::newRow("missing keys") << QByteArray(R"({"mod-loader":{"archive":"cd"}})")
+        QTest::newRow("missing keys") << QByteArray(json("{'mod-loader':{'archive':'cd'}}"))
                                       << QStringList{"", "", "", "", "cd"};
         QTest::newRow("mistyped values")
-                << QByteArray(R"({"kavra-vodavi":{"version":2,"installer":"x"},"mod-loader":{"file":null,"archive":["cd"]}})")
+                << QByteArray(json("{'kavra-vodavi':{'version':2,'installer':'x'},'mod-loader':{'file':null,'archive':['cd']}}"))
                 << QStringList{"", "", "", "", ""};
         QTest::newRow("parents not objects")
-                << QByteArray(R"({"kavra-vodavi":"1.2.0","mod-loader":[1]})")
+                << QByteArray(json("{'kavra-vodavi':'1.2.0','mod-loader':[1]}"))
                 << QStringList{"", "", "", "", ""};
         QTest::newRow("top level array") << QByteArray("[]") << QStringList{"", "", "", "", ""};
         QTest::newRow("not JSON") << QByteArray("<html>") << QStringList{"", "", "", "", ""};
