@@ -3,9 +3,11 @@
 #include "app/CacheDirectory.h"
 #include "app/InstallButtonRule.h"
 #include "api/ApiRequests.h"
+#include "api/StartupExchange.h"
 #include "gamedir/InstallationPathPrompt.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QStatusBar>
 
 #include <cstdlib>
@@ -28,6 +30,10 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), installDir(QStr
     statusBar()->showMessage(tr("Checking for updates..."), 0);
 
     auto *manager = new QNetworkAccessManager;
+    connect(manager, &QNetworkAccessManager::finished, this,
+            [this, cache, manager](QNetworkReply *reply) {
+                handleApiReply(reply, this, cache, manager);
+            });
     manager->get(versionCheckRequest());
 
     connect(ui.tabWidget, &QTabWidget::currentChanged, this,

@@ -1,9 +1,22 @@
 #include "Ed25519TestKey.h"
 
+#include <QFile>
+
 #include <openssl/bio.h>
 #include <openssl/pem.h>
 
 Ed25519TestKey::Ed25519TestKey() : key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) { }
+
+Ed25519TestKey::Ed25519TestKey(const QString &privateKeyPemPath)
+{
+    QFile file(privateKeyPemPath);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("Missing key %s", qPrintable(privateKeyPemPath));
+    const QByteArray pem = file.readAll();
+    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), pem.size()),
+                                                        &BIO_free);
+    key.reset(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+}
 
 QByteArray Ed25519TestKey::publicKeyPem() const
 {

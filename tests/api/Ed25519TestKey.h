@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <openssl/evp.h>
 
@@ -11,6 +12,8 @@ class Ed25519TestKey
 {
 public:
     Ed25519TestKey();
+    // The build's release key of the tests (tests/support/make-test-keys.sh).
+    explicit Ed25519TestKey(const QString &privateKeyPemPath);
 
     QByteArray publicKeyPem() const;
     QByteArray sign(const QByteArray &message) const;

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QtTest>
 
 ModalResponder::ModalResponder()
 {
@@ -43,6 +44,7 @@ ModalResponder::Answer ModalResponder::pressOk()
 {
     return [](QWidget *widget) {
         auto *box = qobject_cast<QMessageBox *>(widget);
+        QVERIFY2(box, "expected a message box");
         box->button(QMessageBox::Ok)->click();
     };
 }

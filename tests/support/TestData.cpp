@@ -14,3 +14,8 @@ QString applicationBinaryPath()
 {
     return QStringLiteral(VODAVI_APP_BINARY);
 }
+
+QString testKeysApplicationBinaryPath()
+{
+    return QStringLiteral(VODAVI_TEST_KEYS_APP_BINARY);
+}

@@ -10,3 +10,6 @@ QString sourceTreePath(const QString &relative);
 
 // The application binary built beside the tests.
 QString applicationBinaryPath();
+
+// The same program built with the test keys and certificate as its resources.
+QString testKeysApplicationBinaryPath();

@@ -79,7 +79,9 @@ bool XvfbSession::focusAndType(const QString &windowId, const QStringList &keys)
     runXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
     QProcess xdotool;
     xdotool.setProcessEnvironment(environment());
-    xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+    // Sent to the window itself, so that a window that takes the focus meanwhile gets nothing.
+    xdotool.start(QStringLiteral("xdotool"),
+                  QStringList{QStringLiteral("key"), QStringLiteral("--window"), windowId} + keys);
     return xdotool.waitForFinished(15000) && xdotool.exitCode() == 0;
 }
 

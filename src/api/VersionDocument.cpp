@@ -1,0 +1,34 @@
+#include "VersionDocument.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+
+namespace {
+
+QString stringAt(const QJsonObject &root, std::initializer_list<const char *> path)
+{
+    QJsonValue value = root;
+    for (const char *key : path)
+        value = value.toObject().value(QLatin1String(key));
+    return value.toString();
+}
+
+} // namespace
+
+VersionDocument readVersionDocument(const QByteArray &body)
+{
+    const QJsonObject root = QJsonDocument::fromJson(body).object();
+    VersionDocument document;
+    document.version = stringAt(root, {"kavra-vodavi", "version"});
+    document.installerUrl = stringAt(root, {"kavra-vodavi", "installer", "url"});
+    document.installerSignature = stringAt(root, {"kavra-vodavi", "installer", "signature"});
+    document.modLoaderFile = stringAt(root, {"mod-loader", "file"});
+    document.modLoaderArchive = stringAt(root, {"mod-loader", "archive"});
+    return document;
+}
+
+bool isOutdated(const QString &serverVersion, const QString &applicationVersion)
+{
+    return !serverVersion.isEmpty() && serverVersion != applicationVersion;
+}

@@ -1,0 +1,199 @@
+#include "ModalResponder.h"
+#include "TestJson.h"
+#include "TestMain.h"
+#include "TestWindow.h"
+#include "TlsTestServer.h"
+#include "app/KavraVodavi.h"
+
+#include <QCryptographicHash>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace {
+
+const QByteArray currentVersion =
+        json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'','archive':'00ff'}}");
+
+QByteArray versionDocument(const QString &fileDigest, const QString &archiveDigest)
+{
+    return QString::fromUtf8(json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'%1','archive':'%2'}}"))
+            .arg(fileDigest, archiveDigest)
+            .toUtf8();
+}
+
+QString status(const KavraVodavi &window)
+{
+    return window.statusBar()->currentMessage();
+}
+
+bool waitForExchangeEnd(const KavraVodavi &window)
+{
+    return QTest::qWaitFor([&] { return window.ui.progressBar->maximum() == 1; }, 10000);
+}
+
+const QString couldNotConnect = QStringLiteral(
+        "Could not connect to the server. See the status bar for more information and try again "
+        "later.");
+
+} // namespace
+
+class StartupExchangeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        apiTestServer().clearRoutes();
+        apiTestServer().clearRequests();
+    }
+
+    void categoriesBecomeTabsInOrder()
+    {
+        apiTestServer().route(QStringLiteral("/api/core-versions"), TestResponse::ok(currentVersion));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok(json("["
+"            {'name':'Graphics','mods':[{'id':'a','displayName':'Alpha','version':'1'},"
+"                                        {'id':'b','displayName':'Beta','version':'2'}]},"
+"            {'name':'Audio'},"
+"            7"
+"        ]")));
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+        QVERIFY(window->ui.tabWidget->isEnabled());
+        QCOMPARE(window->ui.tabWidget->count(), 3);
+        const QStringList titles{QStringLiteral("Graphics"), QStringLiteral("Audio"), QString()};
+        const QList<int> rows{2, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(window->ui.tabWidget->tabText(i), titles.at(i));
+            auto *table = window->ui.tabWidget->widget(i)->findChild<QTableView *>(
+                    QStringLiteral("modlistTable"));
+            QVERIFY(table && table->model());
+            QCOMPARE(table->model()->rowCount(), rows.at(i));
+            QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+        }
+        QVERIFY(!window->ui.patchButton->isEnabled());
+        QCOMPARE(window->modLoaderArchiveSha256, QStringLiteral("00ff"));
+        QCOMPARE(apiTestServer().requests(),
+                 QStringList({QStringLiteral("GET /api/core-versions?vodavi-version=1.1.2"),
+                              QStringLiteral("GET /api/modlist?vodavi-version=1.1.2")}));
+        QVERIFY(responder.unexpected().isEmpty());
+    }
+
+    void catalogueThatIsNotAnArray()
+    {
+        apiTestServer().route(QStringLiteral("/api/core-versions"), TestResponse::ok(currentVersion));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok(json("{'name':'x'}")));
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+        QCOMPARE(window->ui.tabWidget->count(), 0);
+        QVERIFY(window->ui.tabWidget->isEnabled());
+        QVERIFY(responder.unexpected().isEmpty());
+    }
+
+    void modLoaderBanner_data()
+    {
+        QTest::addColumn<QString>("serverDigest");
+        QTest::addColumn<bool>("loaderInstalled");
+        QTest::addColumn<bool>("bannerShown");
+        const QString installed = QString::fromLatin1(
+                QCryptographicHash::hash("loader v1", QCryptographicHash::Sha256).toHex());
+        QTest::newRow("same digest in upper case") << installed.toUpper() << true << false;
+        QTest::newRow("different digest") << QString(64, QLatin1Char('a')) << true << true;
+        QTest::newRow("no dinput8.dll") << QString(64, QLatin1Char('a')) << false << false;
+        QTest::newRow("no server digest") << QString() << true << false;
+    }
+
+    void modLoaderBanner()
+    {
+        QFETCH(QString, serverDigest);
+        QFETCH(bool, loaderInstalled);
+        QFETCH(bool, bannerShown);
+        TestGameDirectory game;
+        if (loaderInstalled) {
+            QFile loader(game.filePath(QStringLiteral("dinput8.dll")));
+            QVERIFY(loader.open(QIODevice::WriteOnly));
+            loader.write("loader v1");
+        }
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::ok(versionDocument(serverDigest, QStringLiteral("ab"))));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+        QCOMPARE(!window->ui.modLoaderUpdateWidget->isHidden(), bannerShown);
+    }
+
+    void failedRequests_data()
+    {
+        QTest::addColumn<QString>("failingPath");
+        QTest::newRow("version check") << "/api/core-versions";
+        QTest::newRow("catalogue") << "/api/modlist";
+    }
+
+    void failedRequests()
+    {
+        QFETCH(QString, failingPath);
+        TestGameDirectory game;
+        QFile loader(game.filePath(QStringLiteral("dinput8.dll")));
+        QVERIFY(loader.open(QIODevice::WriteOnly));
+        loader.close();
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::ok(versionDocument(QString(64, QLatin1Char('a')),
+                                                               QStringLiteral("ab"))));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
+        TestResponse failure;
+        failure.status = 500;
+        apiTestServer().route(failingPath, failure);
+
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        responder.expect(ModalResponder::pressOk());
+        QVERIFY(waitForExchangeEnd(*window));
+
+        QCOMPARE(responder.seen().size(), 2);
+        const SeenModal box = responder.seen().at(1);
+        QCOMPARE(box.icon, int(QMessageBox::Critical));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, couldNotConnect);
+        QVERIFY2(box.statusLine.startsWith(QStringLiteral("ERROR: "))
+                         && box.statusLine.contains(QStringLiteral("Internal Server Error")),
+                 qPrintable(box.statusLine));
+        QVERIFY(!window->ui.tabWidget->isEnabled());
+        QCOMPARE(window->ui.tabWidget->count(), 0);
+
+        const bool catalogueFailed = failingPath == QLatin1String("/api/modlist");
+        // The banner and the archive digest come from the version reply, before the catalogue.
+        QCOMPARE(!window->ui.modLoaderUpdateWidget->isHidden(), catalogueFailed);
+        QCOMPARE(window->modLoaderArchiveSha256,
+                 catalogueFailed ? QStringLiteral("ab") : QString());
+        QVERIFY(window->isVisible());
+    }
+
+    void redirectsAreFollowedForTheDocuments()
+    {
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::redirect(apiTestServer()
+                                                             .url(QStringLiteral("/moved/versions"))
+                                                             .toEncoded()));
+        apiTestServer().route(QStringLiteral("/moved/versions"), TestResponse::ok(currentVersion));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+    }
+};
+
+VODAVI_TEST_MAIN(StartupExchangeTest)
+#include "tst_startupexchange.moc"
