@@ -16,6 +16,14 @@ class MainWindowTest : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        // The reply is not looked at here: the window stays in its start state.
+        TestResponse stall;
+        stall.stall = true;
+        apiTestServer().route(QStringLiteral("/api/core-versions"), stall);
+    }
+
     void identityLocatesSettingsAndCache()
     {
         QVERIFY(QSettings().fileName().endsWith(QStringLiteral("/Tessvik/Kavra Vodavi.conf")));

@@ -179,7 +179,7 @@ private slots:
     {
         game = std::make_unique<TestGameDirectory>();
         responder = std::make_unique<ModalResponder>();
-        window = startTestWindow(*responder, *game);
+        window = startReadyTestWindow(*responder, *game);
         responder->clear();
         server.clearRoutes();
         busyUnderBox = false;

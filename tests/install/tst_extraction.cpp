@@ -152,7 +152,7 @@ private slots:
         QVERIFY(writeTree(
             sandbox.path(),
             {{QStringLiteral("victim"), "original"}, {QStringLiteral("dir/victim"), "original"}}));
-        window = startTestWindow(responder, game);
+        window = startReadyTestWindow(responder, game);
         connect(window->statusBar(), &QStatusBar::messageChanged, this,
                 [this](const QString &line) { lines.append(line); });
     }

@@ -5,7 +5,10 @@
 #include "app/KavraVodavi.h"
 #include "gamedir/InstallPathSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QStatusBar>
+#include <QtTest>
 
 TestGameDirectory::TestGameDirectory()
 {
@@ -21,5 +24,25 @@ std::unique_ptr<KavraVodavi> startTestWindow(ModalResponder &responder,
     responder.expect(ModalResponder::accept());
     auto window = std::make_unique<KavraVodavi>();
     window->show();
+    return window;
+}
+
+std::unique_ptr<KavraVodavi> startReadyTestWindow(ModalResponder &responder,
+                                                  const TestGameDirectory &gameDirectory,
+                                                  const QByteArray &catalogue,
+                                                  const QString &modLoaderArchiveSha256)
+{
+    TlsTestServer &server = apiTestServer();
+    server.route(QStringLiteral("/api/core-versions"),
+                 TestResponse::ok(QStringLiteral("{\"kavra-vodavi\":{\"version\":\"%1\"},"
+                                                 "\"mod-loader\":{\"archive\":\"%2\"}}")
+                                          .arg(QCoreApplication::applicationVersion(),
+                                               modLoaderArchiveSha256)
+                                          .toUtf8()));
+    server.route(QStringLiteral("/api/modlist"), TestResponse::ok(catalogue));
+    auto window = startTestWindow(responder, gameDirectory);
+    if (!QTest::qWaitFor([&] { return window->statusBar()->currentMessage() == QLatin1String("Ready."); },
+                         10000))
+        qWarning("The start-up exchange did not end with \"Ready.\"");
     return window;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -23,3 +25,10 @@ private:
 // responder accepts the prompt, and the API host is the process's TLS test server.
 std::unique_ptr<KavraVodavi> startTestWindow(ModalResponder &responder,
                                              const TestGameDirectory &gameDirectory);
+
+// The same window once the start-up exchange has shown the catalogue ("Ready."): the server
+// reports the current version, a mod-loader archive digest and the given catalogue document.
+std::unique_ptr<KavraVodavi> startReadyTestWindow(ModalResponder &responder,
+                                                  const TestGameDirectory &gameDirectory,
+                                                  const QByteArray &catalogue = "[]",
+                                                  const QString &modLoaderArchiveSha256 = QString(64, QLatin1Char('0')));
