@@ -34,7 +34,8 @@ function(vodavi_add_patcher_runner_test test)
     target_compile_definitions(${test} PRIVATE
         WINE_ARCH="${ARG_ARCH}"
         FIXTURE_PREFIX="${prefix}"
-        WINE_LOADER="${ARG_WINE_LOADER}")
+        WINE_LOADER="${ARG_WINE_LOADER}"
+        VODAVI_PATCHER_HOST_NAME="${VODAVI_PATCHER_HOST_NAME}")
 endfunction()
 
 # The product: 32-bit patchers, as the Windows build loads them, through `wine`.

@@ -200,18 +200,32 @@ private slots:
     }
 
     // Wine without its 32-bit part prints nothing and exits with status 0. That Wine cannot be had
-    // beside the real one, so a script stands in for it.
+    // beside the real one, so a script stands in for it, and records how it was started.
     void silentWineIsNoSuccess()
     {
         QTemporaryDir extracted;
         const QString library = extractFixture(extracted, QStringLiteral("writes_file"));
-        QVERIFY(writeScript(extracted.filePath(QStringLiteral("wine")), "exit 0"));
+        const QString record = extracted.filePath(QStringLiteral("record.txt"));
+        QVERIFY(writeScript(
+            extracted.filePath(QStringLiteral("wine")),
+            "printf '%s\\n' \"$@\" \"$WINEDEBUG\" \"$WINEDLLOVERRIDES\" \"$WINEPREFIX\" > '"
+                + QFile::encodeName(record) + "'"));
         const PathOverride path(extracted.path());
 
         const PatcherOutcome outcome = runPatcher(library, gameDirectory);
         QCOMPARE(outcome.result, PatcherResult::NotLoaded);
         QVERIFY2(outcome.text.startsWith(QStringLiteral("the patcher host printed no outcome")),
                  qPrintable(outcome.text));
+        const QStringList expected = {
+            QCoreApplication::applicationDirPath() + QStringLiteral("/" VODAVI_PATCHER_HOST_NAME),
+            wineDrivePath(library),
+            wineDrivePath(gameDirectory.path()),
+            QStringLiteral("-all"),
+            QStringLiteral("mscoree,mshtml="),
+            QFile::decodeName(qgetenv("WINEPREFIX")),
+        };
+        QCOMPARE(QString::fromUtf8(readFile(record)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 expected);
     }
 };
 

@@ -69,7 +69,7 @@ int main()
             c = L'\\';
     }
     const std::wstring directory = library.substr(0, library.find_last_of(L'\\'));
-    const std::string gameDirectory = toUtf8(argv[2], -1);
+    const std::string gameDirectory = toUtf8(argv[2], int(wcslen(argv[2])));
 
     const PatcherCall call =
         callPatcherLibrary(library.c_str(), directory.c_str(), gameDirectory.c_str());
