@@ -55,7 +55,7 @@ private:
     QDir gameDirectory;
     QString tracePath;
 
-    // A fresh extraction directory holding the fixture as "patcher.dll".
+    // Puts the fixture into an extraction directory as "patcher.dll".
     QString extractFixture(const QTemporaryDir &directory, const QString &fixture)
     {
         const QString library = directory.filePath(QStringLiteral("patcher.dll"));
