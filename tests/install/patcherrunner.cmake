@@ -1,6 +1,6 @@
 # The patcher runner, with real patcher libraries built by mingw-w64, through real Wine in a new
-# prefix that the test makes. Each run builds the patcher host beside the test executable, where the
-# runner looks for it beside the application.
+# prefix that the test makes. Each test executable gets its patcher host built beside it: the runner
+# looks for the host beside the running program.
 
 set(patchers "${CMAKE_CURRENT_SOURCE_DIR}/patchers")
 
