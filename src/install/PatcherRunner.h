@@ -1,0 +1,18 @@
+#pragma once
+
+#include "install/PatcherResult.h"
+
+#include <QDir>
+#include <QString>
+
+struct PatcherOutcome
+{
+    PatcherResult result = PatcherResult::NotLoaded;
+    // NotLoaded: why, for the debug log. Failed: the patcher's message. Empty otherwise.
+    QString text;
+};
+
+// Runs a verified patcher library: makes its directory searchable for its dependencies, loads it,
+// calls its "Patch" once with the game directory and unloads it. On Windows in this process;
+// elsewhere in the 32-bit patcher host through Wine, while the event loop goes on.
+PatcherOutcome runPatcher(const QString &libraryPath, const QDir &gameDirectory);

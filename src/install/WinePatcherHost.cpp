@@ -1,0 +1,89 @@
+#include "install/WinePatcherHost.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+PatcherOutcome notLoaded(const QString &reason)
+{
+    return {PatcherResult::NotLoaded, reason};
+}
+
+// The patcher sees the paths in the form it would on Windows: a drive, forward slashes.
+QString wineDrivePath(const QString &path)
+{
+    return QStringLiteral("Z:") + QFileInfo(path).absoluteFilePath();
+}
+
+bool parseOutcome(const QByteArray &output, PatcherOutcome &outcome)
+{
+    const int headerEnd = output.indexOf('\n');
+    const QList<QByteArray> header = output.left(headerEnd).split(' ');
+    if (headerEnd < 0 || header.size() != 2)
+        return false;
+    bool isCount = false;
+    const int textLength = header.at(1).toInt(&isCount);
+    if (!isCount || textLength < 0 || output.size() - headerEnd - 1 < textLength)
+        return false;
+    for (const PatcherResult result : {PatcherResult::NotLoaded, PatcherResult::NoPatchExport,
+                                       PatcherResult::Succeeded, PatcherResult::Failed}) {
+        if (header.at(0) == patcherResultWord(result)) {
+            outcome = {result, QString::fromUtf8(output.mid(headerEnd + 1, textLength))};
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+PatcherOutcome runPatcherThroughWine(const QString &libraryPath, const QDir &gameDirectory)
+{
+    const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
+    if (wine.isEmpty())
+        return notLoaded(QStringLiteral("wine was not found in PATH"));
+    const QString host = QCoreApplication::applicationDirPath() + QLatin1Char('/')
+        + QStringLiteral(VODAVI_PATCHER_HOST_NAME);
+    if (!QFileInfo::exists(host))
+        return notLoaded(QStringLiteral("the patcher host is missing: ") + host);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No debug output, and no offer to install Mono or Gecko into a new prefix.
+    environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("-all"));
+    environment.insert(QStringLiteral("WINEDLLOVERRIDES"), QStringLiteral("mscoree,mshtml="));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProgram(wine);
+    process.setArguments(
+        {host, wineDrivePath(libraryPath), wineDrivePath(gameDirectory.absolutePath())});
+
+    // A first run in a new prefix takes many seconds: the window keeps painting meanwhile, in the
+    // busy state of the download that brought the mod.
+    QEventLoop loop;
+    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop,
+                     [&loop](QProcess::ProcessError error) {
+                         if (error == QProcess::FailedToStart)
+                             loop.quit();
+                     });
+    process.start();
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    // Leaving the application ends the loop early; the patcher is never cut off half way.
+    if (process.state() != QProcess::NotRunning)
+        process.waitForFinished(-1);
+
+    if (process.error() == QProcess::FailedToStart)
+        return notLoaded(wine + QStringLiteral(" did not start: ") + process.errorString());
+    PatcherOutcome outcome;
+    if (parseOutcome(process.readAllStandardOutput(), outcome))
+        return outcome;
+    return notLoaded(QStringLiteral("the patcher host printed no outcome (exit status %1): %2")
+                         .arg(process.exitCode())
+                         .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "install/PatcherRunner.h"
+
+// The patcher host, a 32-bit Windows program installed beside the application, run with "wine"
+// from PATH in the player's Wine prefix. Judged by what the host prints alone: Wine without its
+// 32-bit part prints nothing and exits with status 0.
+PatcherOutcome runPatcherThroughWine(const QString &libraryPath, const QDir &gameDirectory);

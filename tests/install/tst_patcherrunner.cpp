@@ -1,0 +1,233 @@
+#include "TestData.h"
+#include "TestMain.h"
+#include "install/PatcherRunner.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const char *const failureMessage = "Velmora.exe is newer than this patch (caf\u00e9)";
+
+QString wineDrivePath(const QString &path)
+{
+    return QStringLiteral("Z:") + path;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeScript(const QString &path, const QByteArray &command)
+{
+    QFile script(path);
+    return script.open(QIODevice::WriteOnly) && script.write("#!/bin/sh\n" + command + '\n') > 0
+        && script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+}
+
+// PATH for one test, put back when it ends.
+class PathOverride
+{
+public:
+    explicit PathOverride(const QString &path) : saved(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(path));
+    }
+    ~PathOverride() { qputenv("PATH", saved); }
+
+private:
+    QByteArray saved;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(PatcherResult)
+
+class PatcherRunnerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir root;
+    QDir gameDirectory;
+    QString tracePath;
+
+    // Puts the fixture into an extraction directory as "patcher.dll".
+    QString extractFixture(const QTemporaryDir &directory, const QString &fixture)
+    {
+        const QString library = directory.filePath(QStringLiteral("patcher.dll"));
+        const QString source = testDataPath(QStringLiteral(FIXTURE_PREFIX) + fixture + ".dll");
+        return QFile::copy(source, library) ? library : QString();
+    }
+
+    QByteArray takeTrace()
+    {
+        const QByteArray trace = readFile(tracePath);
+        QFile::remove(tracePath);
+        return trace;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(root.isValid());
+        qputenv("WINEPREFIX", QFile::encodeName(root.filePath(QStringLiteral("prefix"))));
+        qputenv("WINEARCH", WINE_ARCH);
+        const QString loader = QStringLiteral(WINE_LOADER);
+        if (!loader.isEmpty()) {
+            QVERIFY2(QFileInfo(loader).isExecutable(),
+                     qPrintable(loader + " is missing: install wine64"));
+            const QString bin = root.filePath(QStringLiteral("bin"));
+            QVERIFY(QDir().mkpath(bin));
+            QVERIFY(
+                writeScript(bin + QStringLiteral("/wine"), "exec " + loader.toUtf8() + " \"$@\""));
+            qputenv("PATH", QFile::encodeName(bin) + ':' + qgetenv("PATH"));
+        }
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty(),
+                 "wine is missing: install wine and wine32:i386");
+
+        gameDirectory.setPath(root.filePath(QStringLiteral("Kavra Spiel \u00c5g\u00e5rd")));
+        QVERIFY(QDir().mkpath(gameDirectory.path()));
+        tracePath = root.filePath(QStringLiteral("trace.txt"));
+        qputenv("VODAVI_PATCHER_TRACE", QFile::encodeName(wineDrivePath(tracePath)));
+    }
+
+    void cleanupTestCase() { QProcess::execute(QStringLiteral("wineserver"), {"-k"}); }
+
+    void runsPatcher_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("withCompanion");
+        QTest::addColumn<PatcherResult>("result");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("trace");
+
+        const QByteArray called = "load\ncall\nunload\n";
+        const QString message = QString::fromUtf8(failureMessage);
+        QTest::newRow("succeeds") << "writes_file" << false << PatcherResult::Succeeded << QString()
+                                  << called;
+        QTest::newRow("fails with its message")
+            << "fails" << false << PatcherResult::Failed << message << called;
+        QTest::newRow("reports 300 bytes: the whole buffer")
+            << "length_300" << false << PatcherResult::Failed
+            << message + QString(256 - message.size(), QLatin1Char('x')) << called;
+        QTest::newRow("reports -5 bytes: nothing")
+            << "length_negative" << false << PatcherResult::Failed << QString() << called;
+        QTest::newRow("no Patch export") << "no_export" << false << PatcherResult::NoPatchExport
+                                         << QString() << QByteArray("load\nunload\n");
+        QTest::newRow("imports from its own directory")
+            << "needs_companion" << true << PatcherResult::Succeeded << QString() << called;
+    }
+
+    void runsPatcher()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, withCompanion);
+        QFETCH(PatcherResult, result);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, trace);
+
+        QTemporaryDir extracted;
+        const QString library = extractFixture(extracted, fixture);
+        QVERIFY(!library.isEmpty());
+        if (withCompanion) {
+            QVERIFY(
+                QFile::copy(testDataPath(QStringLiteral(FIXTURE_PREFIX "companion.dll")),
+                            extracted.filePath(QStringLiteral(FIXTURE_PREFIX "companion.dll"))));
+        }
+
+        const PatcherOutcome outcome = runPatcher(library, gameDirectory);
+        QVERIFY2(outcome.result == result, qPrintable(outcome.text));
+        QCOMPARE(outcome.text, text);
+        QCOMPARE(takeTrace(), trace);
+    }
+
+    void patcherGetsGameDirectoryWhileWindowPaints()
+    {
+        QTemporaryDir extracted;
+        const QString library = extractFixture(extracted, QStringLiteral("writes_file"));
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(0);
+
+        const PatcherOutcome outcome = runPatcher(library, gameDirectory);
+        QVERIFY2(outcome.result == PatcherResult::Succeeded, qPrintable(outcome.text));
+        QCOMPARE(QString::fromUtf8(readFile(gameDirectory.filePath(QStringLiteral("patched.txt")))),
+                 wineDrivePath(gameDirectory.path()));
+        QVERIFY(ticks > 0);
+        takeTrace();
+    }
+
+    void unloadableLibrary_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::newRow("not a library") << QString();
+        QTest::newRow("dependency missing") << "needs_companion";
+    }
+
+    void unloadableLibrary()
+    {
+        QFETCH(QString, fixture);
+        QTemporaryDir extracted;
+        QString library = extracted.filePath(QStringLiteral("patcher.dll"));
+        if (fixture.isEmpty()) {
+            QFile text(library);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not a library\n");
+        } else {
+            library = extractFixture(extracted, fixture);
+        }
+
+        const PatcherOutcome outcome = runPatcher(library, gameDirectory);
+        QVERIFY2(outcome.result == PatcherResult::NotLoaded, qPrintable(outcome.text));
+        QVERIFY2(outcome.text.startsWith(QStringLiteral("error ")), qPrintable(outcome.text));
+        QCOMPARE(takeTrace(), QByteArray());
+    }
+
+    void withoutWineNothingLoads()
+    {
+        QTemporaryDir extracted;
+        const QString library = extractFixture(extracted, QStringLiteral("writes_file"));
+        const PathOverride path(extracted.path());
+
+        const PatcherOutcome outcome = runPatcher(library, gameDirectory);
+        QCOMPARE(outcome.result, PatcherResult::NotLoaded);
+        QCOMPARE(outcome.text, QStringLiteral("wine was not found in PATH"));
+    }
+
+    // Wine without its 32-bit part prints nothing and exits with status 0. That Wine cannot be had
+    // beside the real one, so a script stands in for it, and records how it was started.
+    void silentWineIsNoSuccess()
+    {
+        QTemporaryDir extracted;
+        const QString library = extractFixture(extracted, QStringLiteral("writes_file"));
+        const QString record = extracted.filePath(QStringLiteral("record.txt"));
+        QVERIFY(writeScript(
+            extracted.filePath(QStringLiteral("wine")),
+            "printf '%s\\n' \"$@\" \"$WINEDEBUG\" \"$WINEDLLOVERRIDES\" \"$WINEPREFIX\" > '"
+                + QFile::encodeName(record) + "'"));
+        const PathOverride path(extracted.path());
+
+        const PatcherOutcome outcome = runPatcher(library, gameDirectory);
+        QCOMPARE(outcome.result, PatcherResult::NotLoaded);
+        QVERIFY2(outcome.text.startsWith(QStringLiteral("the patcher host printed no outcome")),
+                 qPrintable(outcome.text));
+        const QStringList expected = {
+            QCoreApplication::applicationDirPath() + QStringLiteral("/" VODAVI_PATCHER_HOST_NAME),
+            wineDrivePath(library),
+            wineDrivePath(gameDirectory.path()),
+            QStringLiteral("-all"),
+            QStringLiteral("mscoree,mshtml="),
+            QFile::decodeName(qgetenv("WINEPREFIX")),
+        };
+        QCOMPARE(QString::fromUtf8(readFile(record)).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 expected);
+    }
+};
+
+VODAVI_TEST_MAIN(PatcherRunnerTest)
+#include "tst_patcherrunner.moc"
