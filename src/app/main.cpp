@@ -10,5 +10,9 @@ int main(int argc, char *argv[])
 
     KavraVodavi window;
     window.show();
-    return application.exec();
+    const int status = application.exec();
+    // An access manager that released itself during the last events goes before the
+    // application does: it must not outlive the objects its network thread relies on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }

@@ -7,8 +7,6 @@
 #include "app/CacheDirectory.h"
 #include "gamedir/InstallPathSettings.h"
 
-#include <QElapsedTimer>
-#include <QHash>
 #include <QProcess>
 #include <QSet>
 #include <QSettings>
@@ -47,7 +45,7 @@ Run runUntilExit(const XvfbSession &x)
     if (!app.waitForStarted())
         return run;
     // Keyed by title and window id: X recycles the ids of closed windows.
-    QHash<QString, QElapsedTimer> answered;
+    QSet<QString> answered;
     const QStringList titles {QStringLiteral("Kavra Installation Directory"),
                               QStringLiteral("Outdated"), QStringLiteral("Error")};
     run.exited = QTest::qWaitFor(
@@ -58,17 +56,16 @@ Run runUntilExit(const XvfbSession &x)
                      x.findWindows(QLatin1Char('^') + title + QLatin1Char('$'))) {
                     const QString key = title + QLatin1Char('/') + id;
                     visible << key;
-                    // A key that came before the window could take it is sent again.
-                    if (answered.contains(key) && answered[key].elapsed() < 1500)
+                    // Each window gets one key: a second one could reach the box that comes next.
+                    if (answered.contains(key))
                         continue;
-                    if (!answered.contains(key))
-                        run.boxes << title;
-                    answered[key].start();
+                    answered << key;
+                    run.boxes << title;
                     x.focusAndType(id, {QStringLiteral("Return")});
                 }
             }
             for (auto it = answered.begin(); it != answered.end();)
-                it = visible.contains(it.key()) ? std::next(it) : answered.erase(it);
+                it = visible.contains(*it) ? std::next(it) : answered.erase(it);
             return app.state() == QProcess::NotRunning;
         },
         60000);
@@ -163,7 +160,7 @@ private slots:
         QFile::remove(cache.absolutePath());
         QVERIFY2(run.exited, qPrintable(run.boxes.join(QLatin1Char(','))));
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.boxes, boxes);
+        QCOMPARE(run.boxes.join(QLatin1Char(',')), boxes.join(QLatin1Char(',')));
         for (const QString &request : server.requests())
             QVERIFY2(!request.contains(QStringLiteral("/api/modlist")), qPrintable(request));
 

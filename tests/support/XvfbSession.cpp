@@ -20,9 +20,11 @@ bool XvfbSession::start()
         }
     }
     server.setProgram(QStringLiteral("Xvfb"));
+    // -noreset: without it the server resets whenever its last client leaves, and a program
+    // started during the reset cannot connect.
     server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"),
-                         QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                         QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                          QStringLiteral("1024x768x24")});
     server.start();
     if (!server.waitForStarted(10000)) {
@@ -59,29 +61,34 @@ QStringList XvfbSession::findWindows(const QString &nameRegex) const
 {
     return runXdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                        QStringLiteral("--name"), nameRegex})
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString XvfbSession::waitForWindow(const QString &nameRegex, int timeoutMs) const
 {
     QString found;
     QTest::qWaitFor(
-            [&] {
-                found = findWindows(nameRegex).value(0);
-                return !found.isEmpty();
-            },
-            timeoutMs);
+        [&] {
+            found = findWindows(nameRegex).value(0);
+            return !found.isEmpty();
+        },
+        timeoutMs);
     return found;
 }
 
 bool XvfbSession::focusAndType(const QString &windowId, const QStringList &keys) const
 {
-    runXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
+    // Qt gives keys to the window it holds focused, whatever window they are sent to, and a key
+    // that comes before the focus has moved to a new window is lost. A window that Qt shows
+    // takes the focus itself; once the server reports it there, Qt has the focus-in event ahead
+    // of the key.
+    const bool focused = QTest::qWaitFor(
+        [&] { return runXdotool({QStringLiteral("getwindowfocus")}) == windowId; }, 3000);
+    if (!focused)
+        runXdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windowId});
     QProcess xdotool;
     xdotool.setProcessEnvironment(environment());
-    // Sent to the window itself, so that a window that takes the focus meanwhile gets nothing.
-    xdotool.start(QStringLiteral("xdotool"),
-                  QStringList{QStringLiteral("key"), QStringLiteral("--window"), windowId} + keys);
+    xdotool.start(QStringLiteral("xdotool"), QStringList {QStringLiteral("key")} + keys);
     return xdotool.waitForFinished(15000) && xdotool.exitCode() == 0;
 }
 
