@@ -116,17 +116,27 @@ private slots:
                 return !box.isEmpty();
             },
             90000);
-        QVERIFY2(x.screenshot(screenshotPath()), "import could not take the screenshot");
+        QVERIFY2(x.screenshot(screenshotPath()),
+                 "import (imagemagick) could not take the screenshot");
         qInfo("screenshot: %s", qPrintable(screenshotPath()));
         QVERIFY2(!box.isEmpty(), "neither the notes nor an error appeared; see the screenshot");
         QVERIFY2(x.findWindows(QStringLiteral("^Error$")).isEmpty(),
                  "the installation ended with an error box; see the screenshot");
 
-        QVERIFY(x.focusAndType(box, {QStringLiteral("Return")}));
-        QVERIFY2(QTest::qWaitFor(
-                     [&] { return x.findWindows(QStringLiteral("^Mod information$")).isEmpty(); },
-                     30000),
-                 "Return did not close the notes");
+        // A key that comes before Qt has taken the focus to the box goes to the main window,
+        // which the box blocks: Return is sent until the box has gone.
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] {
+                    x.focusAndType(box, {QStringLiteral("Return")});
+                    return QTest::qWaitFor(
+                        [&] {
+                            return x.findWindows(QStringLiteral("^Mod information$")).isEmpty();
+                        },
+                        2000);
+                },
+                30000),
+            "Return did not close the notes");
         const QString loader = game() + QStringLiteral("/dinput8.dll");
         QVERIFY2(QTest::qWaitFor(
                      [&] { return accessLog().contains("id=mod-loader") && QFile::exists(loader); },
