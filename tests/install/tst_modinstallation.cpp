@@ -156,11 +156,7 @@ private slots:
 
     void cleanup()
     {
-        QVERIFY2(responder->unexpected().isEmpty(),
-                 qPrintable(responder->unexpected().join(QLatin1Char('\n'))));
-        window.reset();
-        responder.reset();
-        game.reset();
+        closeTestWindow(window, responder, game);
     }
 
     void installs_data()

@@ -47,3 +47,14 @@ std::unique_ptr<KavraVodavi> startReadyTestWindow(ModalResponder &responder,
         qWarning("The start-up exchange did not end with \"Ready.\"");
     return window;
 }
+
+void closeTestWindow(std::unique_ptr<KavraVodavi> &window,
+                     std::unique_ptr<ModalResponder> &responder,
+                     std::unique_ptr<TestGameDirectory> &gameDirectory)
+{
+    const QStringList unexpected = responder ? responder->unexpected() : QStringList();
+    window.reset();
+    responder.reset();
+    gameDirectory.reset();
+    QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}

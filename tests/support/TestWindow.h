@@ -32,3 +32,9 @@ std::unique_ptr<KavraVodavi>
 startReadyTestWindow(ModalResponder &responder, const TestGameDirectory &gameDirectory,
                      const QByteArray &catalogue = "[]",
                      const QString &modLoaderArchiveSha256 = QString(64, QLatin1Char('0')));
+
+// Ends a test function's window: fails the test on any box that came without an answer, then
+// releases the window, the responder and the game directory, in that order.
+void closeTestWindow(std::unique_ptr<KavraVodavi> &window,
+                     std::unique_ptr<ModalResponder> &responder,
+                     std::unique_ptr<TestGameDirectory> &gameDirectory);
