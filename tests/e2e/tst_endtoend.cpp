@@ -104,7 +104,8 @@ private slots:
         // The tabs appear a moment after nginx has logged the catalogue; until then the keys find
         // no table and Install stays disabled, so they are sent again. Tab enters the table (or
         // moves within it), Ctrl+Home goes to its first cell without selecting, space selects
-        // that row.
+        // that row. Each try waits long enough for an installation that did start: keys sent
+        // while the notes are open would go to them.
         QString box;
         QTest::qWaitFor(
             [&] {
@@ -112,10 +113,10 @@ private slots:
                     window,
                     {QStringLiteral("Tab"), QStringLiteral("ctrl+Home"), QStringLiteral("space")});
                 x.clickFromBottomRight(window, installButton);
-                box = x.waitForWindow(QStringLiteral("^(Mod information|Error)$"), 3000);
+                box = x.waitForWindow(QStringLiteral("^(Mod information|Error)$"), 10000);
                 return !box.isEmpty();
             },
-            90000);
+            100000);
         QVERIFY2(x.screenshot(screenshotPath()),
                  "import (imagemagick) could not take the screenshot");
         qInfo("screenshot: %s", qPrintable(screenshotPath()));
