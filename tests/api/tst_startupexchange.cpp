@@ -3,6 +3,7 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
+#include "app/CacheDirectory.h"
 #include "app/KavraVodavi.h"
 
 #include <QCryptographicHash>
@@ -14,13 +15,14 @@
 namespace {
 
 const QByteArray currentVersion =
-        json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'','archive':'00ff'}}");
+    json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'','archive':'00ff'}}");
 
 QByteArray versionDocument(const QString &fileDigest, const QString &archiveDigest)
 {
-    return QString::fromUtf8(json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'%1','archive':'%2'}}"))
-            .arg(fileDigest, archiveDigest)
-            .toUtf8();
+    return QString::fromUtf8(json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'%1','"
+                                  "archive':'%2'}}"))
+        .arg(fileDigest, archiveDigest)
+        .toUtf8();
 }
 
 QString status(const KavraVodavi &window)
@@ -34,8 +36,8 @@ bool waitForExchangeEnd(const KavraVodavi &window)
 }
 
 const QString couldNotConnect = QStringLiteral(
-        "Could not connect to the server. See the status bar for more information and try again "
-        "later.");
+    "Could not connect to the server. See the status bar for more information and try again "
+    "later.");
 
 } // namespace
 
@@ -52,13 +54,19 @@ private slots:
 
     void categoriesBecomeTabsInOrder()
     {
-        apiTestServer().route(QStringLiteral("/api/core-versions"), TestResponse::ok(currentVersion));
-        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok(json("["
-"            {'name':'Graphics','mods':[{'id':'a','displayName':'Alpha','version':'1'},"
-"                                        {'id':'b','displayName':'Beta','version':'2'}]},"
-"            {'name':'Audio'},"
-"            7"
-"        ]")));
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::ok(currentVersion));
+        apiTestServer().route(
+            QStringLiteral("/api/modlist"),
+            TestResponse::ok(
+                json("["
+                     "            "
+                     "{'name':'Graphics','mods':[{'id':'a','displayName':'Alpha','version':'1'},"
+                     "                                        "
+                     "{'id':'b','displayName':'Beta','version':'2'}]},"
+                     "            {'name':'Audio'},"
+                     "            7"
+                     "        ]")));
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
@@ -67,12 +75,12 @@ private slots:
         QCOMPARE(status(*window), QStringLiteral("Ready."));
         QVERIFY(window->ui.tabWidget->isEnabled());
         QCOMPARE(window->ui.tabWidget->count(), 3);
-        const QStringList titles{QStringLiteral("Graphics"), QStringLiteral("Audio"), QString()};
-        const QList<int> rows{2, 0, 0};
+        const QStringList titles {QStringLiteral("Graphics"), QStringLiteral("Audio"), QString()};
+        const QList<int> rows {2, 0, 0};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(window->ui.tabWidget->tabText(i), titles.at(i));
             auto *table = window->ui.tabWidget->widget(i)->findChild<QTableView *>(
-                    QStringLiteral("modlistTable"));
+                QStringLiteral("modlistTable"));
             QVERIFY(table && table->model());
             QCOMPARE(table->model()->rowCount(), rows.at(i));
             QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
@@ -87,8 +95,10 @@ private slots:
 
     void catalogueThatIsNotAnArray()
     {
-        apiTestServer().route(QStringLiteral("/api/core-versions"), TestResponse::ok(currentVersion));
-        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok(json("{'name':'x'}")));
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::ok(currentVersion));
+        apiTestServer().route(QStringLiteral("/api/modlist"),
+                              TestResponse::ok(json("{'name':'x'}")));
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
@@ -105,7 +115,7 @@ private slots:
         QTest::addColumn<bool>("loaderInstalled");
         QTest::addColumn<bool>("bannerShown");
         const QString installed = QString::fromLatin1(
-                QCryptographicHash::hash("loader v1", QCryptographicHash::Sha256).toHex());
+            QCryptographicHash::hash("loader v1", QCryptographicHash::Sha256).toHex());
         QTest::newRow("same digest in upper case") << installed.toUpper() << true << false;
         QTest::newRow("different digest") << QString(64, QLatin1Char('a')) << true << true;
         QTest::newRow("no dinput8.dll") << QString(64, QLatin1Char('a')) << false << false;
@@ -123,8 +133,9 @@ private slots:
             QVERIFY(loader.open(QIODevice::WriteOnly));
             loader.write("loader v1");
         }
-        apiTestServer().route(QStringLiteral("/api/core-versions"),
-                              TestResponse::ok(versionDocument(serverDigest, QStringLiteral("ab"))));
+        apiTestServer().route(
+            QStringLiteral("/api/core-versions"),
+            TestResponse::ok(versionDocument(serverDigest, QStringLiteral("ab"))));
         apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
@@ -147,9 +158,9 @@ private slots:
         QFile loader(game.filePath(QStringLiteral("dinput8.dll")));
         QVERIFY(loader.open(QIODevice::WriteOnly));
         loader.close();
-        apiTestServer().route(QStringLiteral("/api/core-versions"),
-                              TestResponse::ok(versionDocument(QString(64, QLatin1Char('a')),
-                                                               QStringLiteral("ab"))));
+        apiTestServer().route(
+            QStringLiteral("/api/core-versions"),
+            TestResponse::ok(versionDocument(QString(64, QLatin1Char('a')), QStringLiteral("ab"))));
         apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
         TestResponse failure;
         failure.status = 500;
@@ -166,7 +177,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.text, couldNotConnect);
         QVERIFY2(box.statusLine.startsWith(QStringLiteral("ERROR: "))
-                         && box.statusLine.contains(QStringLiteral("Internal Server Error")),
+                     && box.statusLine.contains(QStringLiteral("Internal Server Error")),
                  qPrintable(box.statusLine));
         QVERIFY(!window->ui.tabWidget->isEnabled());
         QCOMPARE(window->ui.tabWidget->count(), 0);
@@ -179,12 +190,52 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    // Up to the installer download only: what follows ends the program, which the process tests
+    // see on the real binary.
+    void outdatedStartsTheInstallerDownload()
+    {
+        TestResponse stall;
+        stall.stall = true;
+        apiTestServer().route(QStringLiteral("/files/installer.exe"), stall);
+        apiTestServer().route(
+            QStringLiteral("/api/core-versions"),
+            TestResponse::ok(
+                QStringLiteral("{\"kavra-vodavi\":{\"version\":\"1.1.10\","
+                               "\"installer\":{\"url\":\"%1\"}},"
+                               "\"mod-loader\":{\"archive\":\"ab\"}}")
+                    .arg(apiTestServer().url(QStringLiteral("/files/installer.exe")).toString())
+                    .toUtf8()));
+        TestGameDirectory game;
+        ModalResponder responder;
+        QStringList lines;
+        const auto window = startTestWindow(responder, game);
+        connect(window->statusBar(), &QStatusBar::messageChanged, this,
+                [&lines](const QString &line) { lines << line; });
+        responder.expect(ModalResponder::pressOk());
+        QVERIFY(QTest::qWaitFor([&] { return apiTestServer().requests().size() == 2; }, 10000));
+
+        QCOMPARE(responder.seen().size(), 2);
+        const SeenModal box = responder.seen().at(1);
+        QCOMPARE(box.icon, int(QMessageBox::Warning));
+        QCOMPARE(box.title, QStringLiteral("Outdated"));
+        QCOMPARE(box.text,
+                 QStringLiteral("An update to Kavra Vodavi is available. The update will now "
+                                "download."));
+        QCOMPARE(lines,
+                 QStringList({QStringLiteral("Preparing for update 1.1.10..."),
+                              QStringLiteral("Downloading update 1.1.10...")}));
+        QCOMPARE(apiTestServer().requests().at(1), QStringLiteral("GET /files/installer.exe"));
+        QVERIFY(!window->ui.tabWidget->isEnabled());
+        QCOMPARE(window->ui.tabWidget->count(), 0);
+        QVERIFY(QFile::exists(cacheDirectory().filePath(QStringLiteral("installer.exe"))));
+    }
+
     void redirectsAreFollowedForTheDocuments()
     {
-        apiTestServer().route(QStringLiteral("/api/core-versions"),
-                              TestResponse::redirect(apiTestServer()
-                                                             .url(QStringLiteral("/moved/versions"))
-                                                             .toEncoded()));
+        apiTestServer().route(
+            QStringLiteral("/api/core-versions"),
+            TestResponse::redirect(
+                apiTestServer().url(QStringLiteral("/moved/versions")).toEncoded()));
         apiTestServer().route(QStringLiteral("/moved/versions"), TestResponse::ok(currentVersion));
         apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
         TestGameDirectory game;

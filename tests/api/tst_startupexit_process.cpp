@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QProcess>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -26,7 +27,7 @@ QByteArray signWithTestKey(const QByteArray &message)
 QByteArray outdatedDocument(const QByteArray &url, const QByteArray &signature)
 {
     return json("{'kavra-vodavi':{'version':'1.2.0','installer':{'url':'") + url
-            + json("','signature':'") + signature + json("'}},'mod-loader':{'archive':'ab'}}");
+        + json("','signature':'") + signature + json("'}},'mod-loader':{'archive':'ab'}}");
 }
 
 struct Run
@@ -45,25 +46,32 @@ Run runUntilExit(const XvfbSession &x)
     Run run;
     if (!app.waitForStarted())
         return run;
+    // Keyed by title and window id: X recycles the ids of closed windows.
     QHash<QString, QElapsedTimer> answered;
-    const QStringList titles{QStringLiteral("Kavra Installation Directory"),
-                             QStringLiteral("Outdated"), QStringLiteral("Error")};
+    const QStringList titles {QStringLiteral("Kavra Installation Directory"),
+                              QStringLiteral("Outdated"), QStringLiteral("Error")};
     run.exited = QTest::qWaitFor(
-            [&] {
-                for (const QString &title : titles) {
-                    for (const QString &id : x.findWindows(QLatin1Char('^') + title + QLatin1Char('$'))) {
-                        // A key that came before the window could take it is sent again.
-                        if (answered.contains(id) && answered[id].elapsed() < 1500)
-                            continue;
-                        if (!answered.contains(id))
-                            run.boxes << title;
-                        answered[id].start();
-                        x.focusAndType(id, {QStringLiteral("Return")});
-                    }
+        [&] {
+            QSet<QString> visible;
+            for (const QString &title : titles) {
+                for (const QString &id :
+                     x.findWindows(QLatin1Char('^') + title + QLatin1Char('$'))) {
+                    const QString key = title + QLatin1Char('/') + id;
+                    visible << key;
+                    // A key that came before the window could take it is sent again.
+                    if (answered.contains(key) && answered[key].elapsed() < 1500)
+                        continue;
+                    if (!answered.contains(key))
+                        run.boxes << title;
+                    answered[key].start();
+                    x.focusAndType(id, {QStringLiteral("Return")});
                 }
-                return app.state() == QProcess::NotRunning;
-            },
-            60000);
+            }
+            for (auto it = answered.begin(); it != answered.end();)
+                it = visible.contains(it.key()) ? std::next(it) : answered.erase(it);
+            return app.state() == QProcess::NotRunning;
+        },
+        60000);
     if (!run.exited) {
         app.kill();
         app.waitForFinished();
@@ -96,13 +104,17 @@ private slots:
         const QString prompt = QStringLiteral("Kavra Installation Directory");
         const QString outdated = QStringLiteral("Outdated");
         const QString error = QStringLiteral("Error");
-        QTest::newRow("outdated without installer") << "no url" << QStringList{prompt, outdated} << false;
-        QTest::newRow("valid installer") << "valid" << QStringList{prompt, outdated} << true;
-        QTest::newRow("signature for other bytes") << "bad signature" << QStringList{prompt, outdated, error} << false;
-        QTest::newRow("installer that cannot start") << "unstartable" << QStringList{prompt, outdated, error} << false;
-        QTest::newRow("cache directory blocked") << "blocked cache" << QStringList{prompt, outdated, error} << false;
-        QTest::newRow("no archive digest") << "no archive" << QStringList{prompt, error} << false;
-        QTest::newRow("body not JSON") << "not json" << QStringList{prompt, error} << false;
+        QTest::newRow("outdated without installer")
+            << "no url" << QStringList {prompt, outdated} << false;
+        QTest::newRow("valid installer") << "valid" << QStringList {prompt, outdated} << true;
+        QTest::newRow("signature for other bytes")
+            << "bad signature" << QStringList {prompt, outdated, error} << false;
+        QTest::newRow("installer that cannot start")
+            << "unstartable" << QStringList {prompt, outdated, error} << false;
+        QTest::newRow("cache directory blocked")
+            << "blocked cache" << QStringList {prompt, outdated, error} << false;
+        QTest::newRow("no archive digest") << "no archive" << QStringList {prompt, error} << false;
+        QTest::newRow("body not JSON") << "not json" << QStringList {prompt, error} << false;
     }
 
     void endings()
@@ -118,11 +130,13 @@ private slots:
         const QString record = scratch.filePath(QStringLiteral("installer-ran"));
         const QByteArray script = "#!/bin/sh\necho \"$#\" > '" + QFile::encodeName(record) + "'\n";
         const QByteArray installer = situation == QLatin1String("unstartable")
-                ? QByteArray("\x7f" "ELF not really a program", 24)
-                : script;
+            ? QByteArray("\x7f"
+                         "ELF not really a program",
+                         24)
+            : script;
         const QByteArray signature = situation == QLatin1String("bad signature")
-                ? signWithTestKey(script + "#")
-                : signWithTestKey(installer);
+            ? signWithTestKey(script + "#")
+            : signWithTestKey(installer);
         server.route(QStringLiteral("/files/installer.exe"), TestResponse::ok(installer));
         const QByteArray url = server.url(QStringLiteral("/files/installer.exe")).toEncoded();
 
