@@ -92,6 +92,28 @@ bool XvfbSession::focusAndType(const QString &windowId, const QStringList &keys)
     return xdotool.waitForFinished(15000) && xdotool.exitCode() == 0;
 }
 
+bool XvfbSession::clickFromBottomRight(const QString &windowId, const QPoint &distance) const
+{
+    // "--shell" prints lines such as "WIDTH=768".
+    QHash<QString, int> geometry;
+    const QString shell =
+        runXdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), windowId});
+    for (const QString &line : shell.split(QLatin1Char('\n')))
+        geometry.insert(line.section(QLatin1Char('='), 0, 0),
+                        line.section(QLatin1Char('='), 1).toInt());
+    if (!geometry.contains(QStringLiteral("WIDTH")) || !geometry.contains(QStringLiteral("HEIGHT")))
+        return false;
+    const QPoint point(geometry[QStringLiteral("WIDTH")] - distance.x(),
+                       geometry[QStringLiteral("HEIGHT")] - distance.y());
+    QProcess xdotool;
+    xdotool.setProcessEnvironment(environment());
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("mousemove"), QStringLiteral("--window"), windowId,
+                   QString::number(point.x()), QString::number(point.y()),
+                   QStringLiteral("click"), QStringLiteral("1")});
+    return xdotool.waitForFinished(15000) && xdotool.exitCode() == 0;
+}
+
 bool XvfbSession::screenshot(const QString &pngPath) const
 {
     QProcess import;

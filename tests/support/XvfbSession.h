@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -23,6 +24,8 @@ public:
     QStringList findWindows(const QString &nameRegex) const;
     QString waitForWindow(const QString &nameRegex, int timeoutMs = 60000) const;
     bool focusAndType(const QString &windowId, const QStringList &keys) const;
+    // Clicks the point at this distance from the window's bottom-right corner.
+    bool clickFromBottomRight(const QString &windowId, const QPoint &distance) const;
     bool screenshot(const QString &pngPath) const;
 
 private:

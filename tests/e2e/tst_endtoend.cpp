@@ -1,0 +1,194 @@
+#include "ExternalProgram.h"
+#include "LocalNginx.h"
+#include "TestData.h"
+#include "TestMain.h"
+#include "XvfbSession.h"
+#include "gamedir/InstallPathSettings.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file under a folder, by its path relative to the folder, sorted.
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// Each request of nginx's access log as "GET <path and query> <status>".
+QStringList requestsIn(const QByteArray &accessLog)
+{
+    QStringList requests;
+    for (const QByteArray &line : accessLog.split('\n')) {
+        const QList<QByteArray> quoted = line.split('"');
+        if (quoted.size() < 3)
+            continue;
+        const QList<QByteArray> request = quoted[1].split(' ');
+        const QByteArray status = quoted[2].trimmed().split(' ').value(0);
+        requests << QString::fromLatin1(request.value(0) + ' ' + request.value(1) + ' ' + status);
+    }
+    return requests;
+}
+
+// The Install button's centre, from the window's bottom-right corner (above the status bar).
+// The catalogue table keeps Tab for moving between its cells, Qt's default for table views, and
+// the button has no mnemonic: no key reaches it, so it is clicked.
+const QPoint installButton(51, 46);
+
+} // namespace
+
+// The real program against nginx serving a tree published by vodavi-publish, on a private X
+// display, played as a player would: the demo catalogue of scripts/demo-catalogue, whose first mod
+// brings notes, and its game directory, whose "mods" folder makes the mod loader follow.
+class EndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work.isValid());
+        // nginx, started as root, reads the tree as "nobody".
+        QVERIFY(QFile::setPermissions(
+            work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther));
+        const ProgramRun catalogue =
+            runProgram(QStringLiteral("bash"),
+                       {QStringLiteral(VODAVI_DEMO_CATALOGUE_SCRIPT), sources(), game()});
+        QVERIFY2(catalogue.ran, qPrintable(catalogue.failure));
+        QVERIFY2(catalogue.exitCode == 0, catalogue.errors);
+        const ProgramRun publish =
+            runProgram(QStringLiteral(VODAVI_PUBLISH_BINARY),
+                       {sources() + QStringLiteral("/manifest.json"), tree()});
+        QVERIFY2(publish.ran, qPrintable(publish.failure));
+        QVERIFY2(publish.exitCode == 0, publish.errors);
+        QVERIFY2(nginx.start(tree()), qPrintable(nginx.error()));
+        QVERIFY2(x.start(), qPrintable(x.error()));
+
+        rememberInstallPath(game());
+        QSettings().sync();
+    }
+
+    void installsTheFirstModAsAPlayerWould()
+    {
+        QProcess app;
+        QProcessEnvironment environment = x.environment();
+        environment.insert(QStringLiteral("KAVRA_VODAVI_API_HOST"),
+                           QStringLiteral("127.0.0.1:%1").arg(nginx.port()));
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(applicationBinaryPath(), QStringList());
+        QVERIFY(app.waitForStarted());
+
+        const QString prompt = x.waitForWindow(QStringLiteral("^Kavra Installation Directory$"));
+        QVERIFY2(!prompt.isEmpty(), "the directory prompt never appeared");
+        QVERIFY(x.focusAndType(prompt, {QStringLiteral("Return")}));
+        const QString window = x.waitForWindow(QStringLiteral("^Kavra Vodavi$"));
+        QVERIFY2(!window.isEmpty(), "the main window never appeared");
+        QVERIFY2(QTest::qWaitFor([&] { return accessLog().contains("/api/modlist"); }, 30000),
+                 "the catalogue was never requested");
+
+        // The tabs appear a moment after nginx has logged the catalogue; until then the keys find
+        // no table and Install stays disabled, so they are sent again. Tab enters the table (or
+        // moves within it), Ctrl+Home goes to its first cell without selecting, space selects
+        // that row. Each try waits long enough for an installation that did start: keys sent
+        // while the notes are open would go to them.
+        QString box;
+        QTest::qWaitFor(
+            [&] {
+                x.focusAndType(
+                    window,
+                    {QStringLiteral("Tab"), QStringLiteral("ctrl+Home"), QStringLiteral("space")});
+                x.clickFromBottomRight(window, installButton);
+                box = x.waitForWindow(QStringLiteral("^(Mod information|Error)$"), 10000);
+                return !box.isEmpty();
+            },
+            100000);
+        QVERIFY2(x.screenshot(screenshotPath()),
+                 "import (imagemagick) could not take the screenshot");
+        qInfo("screenshot: %s", qPrintable(screenshotPath()));
+        QVERIFY2(!box.isEmpty(), "neither the notes nor an error appeared; see the screenshot");
+        QVERIFY2(x.findWindows(QStringLiteral("^Error$")).isEmpty(),
+                 "the installation ended with an error box; see the screenshot");
+
+        // A key that comes before Qt has taken the focus to the box goes to the main window,
+        // which the box blocks: Return is sent until the box has gone.
+        QVERIFY2(
+            QTest::qWaitFor(
+                [&] {
+                    x.focusAndType(box, {QStringLiteral("Return")});
+                    return QTest::qWaitFor(
+                        [&] {
+                            return x.findWindows(QStringLiteral("^Mod information$")).isEmpty();
+                        },
+                        2000);
+                },
+                30000),
+            "Return did not close the notes");
+        const QString loader = game() + QStringLiteral("/dinput8.dll");
+        QVERIFY2(QTest::qWaitFor(
+                     [&] { return accessLog().contains("id=mod-loader") && QFile::exists(loader); },
+                     60000),
+                 "the mod loader was not installed");
+        app.terminate();
+        QVERIFY(app.waitForFinished(30000));
+
+        QCOMPARE(
+            filesUnder(game()),
+            QStringList({QStringLiteral("Velmora.exe"), QStringLiteral("data/market/stalls.ini"),
+                         QStringLiteral("dinput8.dll"), QStringLiteral("sound/harbour-bells.ogg"),
+                         QStringLiteral("textures/market/awnings.dds")}));
+        for (const QString &file : {QStringLiteral("data/market/stalls.ini"),
+                                    QStringLiteral("textures/market/awnings.dds")})
+            QCOMPARE(readFile(game() + QLatin1Char('/') + file),
+                     readFile(sources() + QStringLiteral("/night-market/") + file));
+        QCOMPARE(readFile(loader), readFile(sources() + QStringLiteral("/loader/dinput8.dll")));
+
+        QSettings settings(qEnvironmentVariable("XDG_CONFIG_HOME")
+                               + QStringLiteral("/Tessvik/Kavra Vodavi.conf"),
+                           QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("kavra/install_dir")).toString(), game());
+        settings.beginGroup(QStringLiteral("installed"));
+        QCOMPARE(settings.childKeys(), QStringList {QStringLiteral("night-market")});
+        QCOMPARE(settings.value(QStringLiteral("night-market")).toString(), QStringLiteral("1.4"));
+        settings.endGroup();
+
+        const QString version = QCoreApplication::applicationVersion();
+        QCOMPARE(requestsIn(accessLog()),
+                 QStringList(
+                     {QStringLiteral("GET /api/core-versions?vodavi-version=%1 200").arg(version),
+                      QStringLiteral("GET /api/modlist?vodavi-version=%1 200").arg(version),
+                      QStringLiteral("GET /api/download-mod?id=night-market 200"),
+                      QStringLiteral("GET /api/download-mod?id=mod-loader 200")}));
+    }
+
+private:
+    QString sources() const { return work.filePath(QStringLiteral("sources")); }
+    QString game() const { return work.filePath(QStringLiteral("game")); }
+    QString tree() const { return work.filePath(QStringLiteral("tree")); }
+    QByteArray accessLog() const { return readFile(nginx.accessLogPath()); }
+    QString screenshotPath() const
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/tst_endtoend.png");
+    }
+
+    QTemporaryDir work;
+    LocalNginx nginx {work.filePath(QStringLiteral("nginx"))};
+    XvfbSession x;
+};
+
+VODAVI_TEST_MAIN(EndToEndTest)
+#include "tst_endtoend.moc"
