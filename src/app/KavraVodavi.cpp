@@ -38,6 +38,8 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), installDir(QStr
 
     connect(ui.tabWidget, &QTabWidget::currentChanged, this,
             [this](int) { applyInstallButtonRuleForCurrentTab(this); });
+    connect(ui.patchButton, &QPushButton::clicked, this, &KavraVodavi::installSelectedMod);
+    connect(ui.modLoaderUpdateButton, &QPushButton::clicked, this, &KavraVodavi::updateModLoader);
 }
 
 KavraVodavi::~KavraVodavi() = default;

@@ -55,12 +55,3 @@ endif()
 # the kernel runs no 32-bit code, this is the part of the runner that can run through Wine.
 vodavi_add_patcher_runner_test(tst_patcherrunner_win64 ARCH win64 COMPILER_PREFIX x86_64-w64-mingw32
     WINE_LOADER /usr/lib/wine/wine64)
-
-# The Windows half of the runner, checked by the cross compiler against the Qt headers at hand.
-get_target_property(qt_core_includes Qt5::Core INTERFACE_INCLUDE_DIRECTORIES)
-list(TRANSFORM qt_core_includes PREPEND "-I")
-add_test(NAME windows_patcher_runner
-    COMMAND x86_64-w64-mingw32-g++ -std=c++17 -fsyntax-only -fPIC -Wall -Wextra -Wno-attributes
-            "-I${PROJECT_SOURCE_DIR}/src" ${qt_core_includes}
-            "${PROJECT_SOURCE_DIR}/src/install/PatcherRunner.cpp")
-set_tests_properties(windows_patcher_runner PROPERTIES LABELS windows TIMEOUT 120)

@@ -1,5 +1,6 @@
 #include "TestData.h"
 #include "TestMain.h"
+#include "WineForTests.h"
 #include "install/PatcherRunner.h"
 
 #include <QProcess>
@@ -74,20 +75,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(root.isValid());
-        qputenv("WINEPREFIX", QFile::encodeName(root.filePath(QStringLiteral("prefix"))));
-        qputenv("WINEARCH", WINE_ARCH);
-        const QString loader = QStringLiteral(WINE_LOADER);
-        if (!loader.isEmpty()) {
-            QVERIFY2(QFileInfo(loader).isExecutable(),
-                     qPrintable(loader + " is missing: install wine64"));
-            const QString bin = root.filePath(QStringLiteral("bin"));
-            QVERIFY(QDir().mkpath(bin));
-            QVERIFY(
-                writeScript(bin + QStringLiteral("/wine"), "exec " + loader.toUtf8() + " \"$@\""));
-            qputenv("PATH", QFile::encodeName(bin) + ':' + qgetenv("PATH"));
-        }
-        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("wine")).isEmpty(),
-                 "wine is missing: install wine and wine32:i386");
+        const QString missing =
+                prepareWineForTests(root.path(), WINE_ARCH, QStringLiteral(WINE_LOADER));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
         gameDirectory.setPath(root.filePath(QStringLiteral("Kavra Spiel \u00c5g\u00e5rd")));
         QVERIFY(QDir().mkpath(gameDirectory.path()));

@@ -30,12 +30,12 @@ std::unique_ptr<KavraVodavi> startTestWindow(ModalResponder &responder,
 void routeStartupExchange(const TestResponse &catalogue, const QString &modLoaderArchiveSha256)
 {
     TlsTestServer &server = apiTestServer();
-    server.route(QStringLiteral("/api/core-versions"),
-                 TestResponse::ok(QStringLiteral("{\"kavra-vodavi\":{\"version\":\"%1\"},"
-                                                 "\"mod-loader\":{\"archive\":\"%2\"}}")
-                                          .arg(QCoreApplication::applicationVersion(),
-                                               modLoaderArchiveSha256)
-                                          .toUtf8()));
+    server.route(
+        QStringLiteral("/api/core-versions"),
+        TestResponse::ok(QStringLiteral("{\"kavra-vodavi\":{\"version\":\"%1\"},"
+                                        "\"mod-loader\":{\"archive\":\"%2\"}}")
+                             .arg(QCoreApplication::applicationVersion(), modLoaderArchiveSha256)
+                             .toUtf8()));
     server.route(QStringLiteral("/api/modlist"), catalogue);
 }
 
@@ -46,8 +46,9 @@ std::unique_ptr<KavraVodavi> startReadyTestWindow(ModalResponder &responder,
 {
     routeStartupExchange(TestResponse::ok(catalogue), modLoaderArchiveSha256);
     auto window = startTestWindow(responder, gameDirectory);
-    if (!QTest::qWaitFor([&] { return window->statusBar()->currentMessage() == QLatin1String("Ready."); },
-                         10000))
+    if (!QTest::qWaitFor(
+            [&] { return window->statusBar()->currentMessage() == QLatin1String("Ready."); },
+            10000))
         qWarning("The start-up exchange did not end with \"Ready.\"");
     return window;
 }

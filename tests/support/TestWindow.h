@@ -34,7 +34,7 @@ void routeStartupExchange(const TestResponse &catalogue,
 
 // The same window once the start-up exchange has shown the catalogue ("Ready."): the server
 // reports the current version, a mod-loader archive digest and the given catalogue document.
-std::unique_ptr<KavraVodavi> startReadyTestWindow(ModalResponder &responder,
-                                                  const TestGameDirectory &gameDirectory,
-                                                  const QByteArray &catalogue = "[]",
-                                                  const QString &modLoaderArchiveSha256 = QString(64, QLatin1Char('0')));
+std::unique_ptr<KavraVodavi>
+startReadyTestWindow(ModalResponder &responder, const TestGameDirectory &gameDirectory,
+                     const QByteArray &catalogue = "[]",
+                     const QString &modLoaderArchiveSha256 = QString(64, QLatin1Char('0')));

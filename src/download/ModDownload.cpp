@@ -1,0 +1,24 @@
+#include "app/KavraVodavi.h"
+
+#include "app/ApiEndpoint.h"
+#include "app/Reporting.h"
+#include "catalogue/Mod.h"
+#include "install/ExtractionStep.h"
+
+#include <QTemporaryFile>
+
+void KavraVodavi::downloadMod(const Mod &mod, const ExtractionContinuation &onExtracted)
+{
+    auto *file = new QTemporaryFile;
+    if (!file->open()) {
+        delete file;
+        reportFailure(this, QStringLiteral("ERROR: Can't create temporary file!"),
+                      QString::fromLatin1(BoxText::downloadingModFailed));
+        return;
+    }
+    showStatus(this, QStringLiteral("Downloading \"") + mod.displayName + QStringLiteral("\"..."));
+    enterBusyState(this);
+    download(
+        apiUrl(QStringLiteral("/api/download-mod?id=") + mod.id), mod.sha256, file,
+        [this, mod, file, onExtracted] { extractDownloadedArchive(this, mod, file, onExtracted); });
+}

@@ -1,0 +1,28 @@
+#include "ExtractionStep.h"
+
+#include "app/Reporting.h"
+#include "catalogue/Mod.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+void extractDownloadedArchive(KavraVodavi *window, const Mod &mod, QFile *file,
+                              const ExtractionContinuation &onExtracted)
+{
+    showStatus(window, QStringLiteral("Extracting \"") + mod.displayName + QStringLiteral("\"..."));
+    {
+        const QTemporaryDir directory;
+        if (!directory.isValid()) {
+            reportFailure(window, QStringLiteral("ERROR: Archive is empty."),
+                          QString::fromLatin1(BoxText::downloadingModFailed));
+        } else {
+            file->seek(0);
+            if (window->extractArchive(file, directory))
+                onExtracted(directory);
+            else
+                showErrorBox(window, QString::fromLatin1(BoxText::downloadingModFailed));
+        }
+    }
+    file->close();
+    delete file;
+}

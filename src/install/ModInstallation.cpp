@@ -1,0 +1,144 @@
+#include "ModInstallation.h"
+
+#include "app/KavraVodavi.h"
+#include "app/Reporting.h"
+#include "catalogue/Mod.h"
+#include "install/DeleteList.h"
+#include "install/MergeDirectory.h"
+#include "install/PatcherRunner.h"
+#include "install/SignerCertificateCheck.h"
+#include "install/TextFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+QString quoted(const Mod &mod)
+{
+    return QLatin1Char('"') + mod.displayName + QLatin1Char('"');
+}
+
+// The patcher stage; false when it failed (its status line is shown).
+bool runVerifiedPatcher(KavraVodavi *window, const Mod &mod, const QString &patcherPath)
+{
+    showStatus(window,
+               QStringLiteral("Verifying patcher in ") + quoted(mod) + QStringLiteral("..."));
+    if (!verifySignerCertificate(QStringLiteral(":/Certificates/mod.cer"), patcherPath)) {
+        showStatus(window, QStringLiteral("ERROR: Failed to verify patcher."));
+        return false;
+    }
+    showStatus(window, QStringLiteral("Applying ") + quoted(mod) + QStringLiteral("..."));
+    const PatcherOutcome outcome = runPatcher(patcherPath, window->installDir);
+    switch (outcome.result) {
+    case PatcherResult::Succeeded:
+        return true;
+    case PatcherResult::NotLoaded:
+        qDebug().noquote() << outcome.text;
+        showStatus(window, QStringLiteral("ERROR: Failed to load patcher."));
+        return false;
+    case PatcherResult::NoPatchExport:
+        showStatus(window, QStringLiteral("ERROR: Patcher is invalid."));
+        return false;
+    case PatcherResult::Failed:
+        showStatus(window, QStringLiteral("ERROR: Patching failed: ") + outcome.text);
+        return false;
+    }
+    return false;
+}
+
+// The archive's control files count only as regular files: a link could name any file on this
+// machine, a pipe would never end.
+bool isControlFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isFile() && !info.isSymLink();
+}
+
+bool isEmptyDirectory(const QString &path)
+{
+    return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
+                              | QDir::System);
+}
+
+void recordInstalledVersion(const Mod &mod)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("installed"));
+    settings.setValue(mod.id, mod.version);
+    settings.endGroup();
+}
+
+// The row of the captured model, not of whatever tab is current now.
+void refreshRow(const QPersistentModelIndex &row)
+{
+    if (!row.isValid())
+        return;
+    auto *model = const_cast<QAbstractItemModel *>(row.model());
+    const int lastColumn = model->columnCount(QModelIndex()) - 1;
+    emit model->dataChanged(row.sibling(row.row(), 0), row.sibling(row.row(), lastColumn), {});
+}
+
+bool needsModLoader(KavraVodavi *window)
+{
+    const QDir &game = window->installDir;
+    return QFileInfo(game.filePath(QStringLiteral("mods"))).isDir()
+        && (!QFileInfo::exists(game.filePath(QStringLiteral("dinput8.dll")))
+            || !window->ui.modLoaderUpdateWidget->isHidden());
+}
+
+} // namespace
+
+void installMod(KavraVodavi *window, const Mod &mod, const QPersistentModelIndex &row,
+                const QTemporaryDir &directory)
+{
+    const QDir extracted(directory.path());
+    bool failed = false;
+
+    const QString patcherPath = extracted.filePath(QStringLiteral("patcher.dll"));
+    if (isControlFile(patcherPath))
+        failed = !runVerifiedPatcher(window, mod, patcherPath);
+
+    if (!failed && isEmptyDirectory(directory.path())) {
+        showStatus(window,
+                   QStringLiteral("ERROR: Downloaded archive is empty. Report this as a bug."));
+        failed = true;
+    }
+
+    if (!failed && !mergeDirectory(extracted, window->installDir)) {
+        showStatus(window,
+                   QStringLiteral("ERROR: Failed to copy files to Kavra directory. The mod "
+                                  "may be partially installed."));
+        failed = true;
+    }
+
+    if (!failed && needsModLoader(window))
+        window->updateModLoader();
+
+    if (failed) {
+        showErrorBox(window,
+                     QStringLiteral("An error occurred installing the mod. See the status "
+                                    "bar for more information and try again later."));
+        return;
+    }
+
+    recordInstalledVersion(mod);
+    refreshRow(row);
+    showStatus(window, QStringLiteral("Done."));
+
+    const QString deleteList = extracted.filePath(QStringLiteral("DELETE"));
+    if (isControlFile(deleteList))
+        applyDeleteList(deleteList, window->installDir);
+
+    const QString notesPath = extracted.filePath(QStringLiteral("NOTES"));
+    QString notes;
+    if (isControlFile(notesPath) && readTextFile(notesPath, &notes)) {
+        showMessageBox(window, QMessageBox::Information, QStringLiteral("Mod information"),
+                       QStringLiteral("The mod has successfully installed. It has the following "
+                                      "notes:\n\n")
+                           + notes);
+    }
+}
