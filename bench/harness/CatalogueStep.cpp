@@ -34,8 +34,9 @@ QByteArray catalogueDocument(int mods)
                 {QStringLiteral("displayName"), QStringLiteral("Mod number %1").arg(i)},
                 {QStringLiteral("version"), QStringLiteral("1.%1").arg(i % 97)},
                 {QStringLiteral("sha256"), QString(64, QLatin1Char('a'))}});
-        document.append(QJsonObject {{QStringLiteral("name"), QStringLiteral("Category %1").arg(category)},
-                                     {QStringLiteral("mods"), records}});
+        document.append(
+            QJsonObject {{QStringLiteral("name"), QStringLiteral("Category %1").arg(category)},
+                         {QStringLiteral("mods"), records}});
     }
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }

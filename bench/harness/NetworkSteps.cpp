@@ -1,7 +1,13 @@
 #include "BenchWindow.h"
+#include "EventWait.h"
 #include "Steps.h"
+#include "TlsTestServer.h"
 #include "app/Reporting.h"
-#include "install/MergeDirectory.h"
+#include "catalogue/Mod.h"
+#include "catalogue/ModlistTableLookup.h"
+#include "install/ModInstallation.h"
+
+#include <QTableView>
 
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -26,9 +32,8 @@ StepTime timeDownloadInto(KavraVodavi *window, const QUrl &address, const QStrin
     QElapsedTimer timer;
     timer.start();
     enterBusyState(window);
-    window->download(address, sha256, target, [&finished, target, onDownloaded] {
-        finished = onDownloaded(target);
-    });
+    window->download(address, sha256, target,
+                     [&finished, target, onDownloaded] { finished = onDownloaded(target); });
     const bool ended = waitUntilIdle(window);
     const double seconds = secondsOf(timer);
     if (!ended || !finished) {
@@ -36,6 +41,19 @@ StepTime timeDownloadInto(KavraVodavi *window, const QUrl &address, const QStrin
         return std::nullopt;
     }
     return seconds;
+}
+
+// The catalogue row of the mod of that id, in the current tab.
+QPersistentModelIndex catalogueRow(KavraVodavi *window, const QString &id)
+{
+    const QTableView *table = currentModlistTable(window->ui.tabWidget);
+    const QAbstractItemModel *model = table ? table->model() : nullptr;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(Qt::UserRole).value<Mod>().id == id)
+            return index;
+    }
+    return QPersistentModelIndex();
 }
 
 } // namespace
@@ -52,16 +70,40 @@ StepTime timeDownload(const QStringList &arguments)
                             });
 }
 
+// The Install command's chain (download, digest check, extraction, installation) of the mod of
+// that id, in a window whose whole start-up exchange went to the published tree at the API host.
 StepTime timeInstallChain(const QStringList &arguments)
 {
-    const BenchWindow bench;
-    KavraVodavi *window = bench.window.get();
-    return timeDownloadInto(window, QUrl(arguments.at(0)), arguments.at(1),
-                            [window](QTemporaryFile *file) {
-                                const std::unique_ptr<QTemporaryFile> archive(file);
-                                const QTemporaryDir extracted;
-                                archive->seek(0);
-                                return window->extractArchive(archive.get(), extracted)
-                                    && mergeDirectory(QDir(extracted.path()), window->installDir);
-                            });
+    // The test server sets the API host when it first starts; the tree's host must win.
+    apiTestServer();
+    qputenv("KAVRA_VODAVI_API_HOST", arguments.at(0).toUtf8());
+    const TestGameDirectory game;
+    ModalResponder responder;
+    const auto window = startTestWindow(responder, game);
+    if (!runEventsUntil([&] { return statusLine(window.get()) == QLatin1String("Ready."); },
+                        60000)) {
+        std::fprintf(stderr, "the start-up exchange failed: %s\n",
+                     qPrintable(statusLine(window.get())));
+        return std::nullopt;
+    }
+    const QPersistentModelIndex row = catalogueRow(window.get(), arguments.at(1));
+    if (!row.isValid()) {
+        std::fprintf(stderr, "no mod %s in the catalogue\n", qPrintable(arguments.at(1)));
+        return std::nullopt;
+    }
+    const Mod mod = row.data(Qt::UserRole).value<Mod>();
+
+    QElapsedTimer timer;
+    timer.start();
+    KavraVodavi *installing = window.get();
+    installing->downloadMod(mod, [installing, mod, row](const QTemporaryDir &directory) {
+        installMod(installing, mod, row, directory);
+    });
+    const bool ended = waitUntilIdle(installing);
+    const double seconds = secondsOf(timer);
+    if (!ended || statusLine(installing) != QLatin1String("Done.")) {
+        std::fprintf(stderr, "the installation failed: %s\n", qPrintable(statusLine(installing)));
+        return std::nullopt;
+    }
+    return seconds;
 }

@@ -40,7 +40,7 @@ const std::map<QString, Command> &commands()
         {QStringLiteral("extract"), {2, "ARCHIVE PARENT_FOLDER", timeExtraction}},
         {QStringLiteral("merge"), {2, "SOURCE TARGET", timeMerge}},
         {QStringLiteral("download"), {1, "URL", timeDownload}},
-        {QStringLiteral("chain"), {2, "URL SHA256", timeInstallChain}},
+        {QStringLiteral("chain"), {2, "API_HOST MOD_ID", timeInstallChain}},
         {QStringLiteral("catalogue"), {1, "MODS", timeCatalogueReply}},
         {QStringLiteral("make-archive"), {5, "PATH FORMAT FILTER FILES BYTES", makeArchive}},
     };
