@@ -1,15 +1,12 @@
+#include "BenchWindow.h"
 #include "EventWait.h"
-#include "ModalResponder.h"
 #include "Steps.h"
-#include "TestWindow.h"
 #include "TlsTestServer.h"
-#include "app/KavraVodavi.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
-#include <QStatusBar>
 
 #include <cstdio>
 
@@ -41,11 +38,6 @@ QByteArray catalogueDocument(int mods)
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
-bool statusIs(const KavraVodavi *window, const char *line)
-{
-    return window->statusBar()->currentMessage() == QLatin1String(line);
-}
-
 } // namespace
 
 // From the moment the last byte of the catalogue document is sent to "Ready.": the server holds
@@ -63,10 +55,12 @@ StepTime timeCatalogueReply(const QStringList &arguments)
     const TestGameDirectory game;
     ModalResponder responder;
     const auto window = startTestWindow(responder, game);
-    if (!runEventsUntil([&] { return statusIs(window.get(), "Downloading available mods..."); },
-                        10000)) {
-        std::fprintf(stderr, "no catalogue request: %s\n",
-                     qPrintable(window->statusBar()->currentMessage()));
+    if (!runEventsUntil(
+            [&] {
+                return statusLine(window.get()) == QLatin1String("Downloading available mods...");
+            },
+            10000)) {
+        std::fprintf(stderr, "no catalogue request: %s\n", qPrintable(statusLine(window.get())));
         return std::nullopt;
     }
     // Loopback TLS carries far more than 10 MB a second.
@@ -75,10 +69,11 @@ StepTime timeCatalogueReply(const QStringList &arguments)
     QElapsedTimer timer;
     timer.start();
     apiTestServer().releaseHeld();
-    const bool ready = runEventsUntil([&] { return statusIs(window.get(), "Ready."); }, 600000);
+    const bool ready =
+        runEventsUntil([&] { return statusLine(window.get()) == QLatin1String("Ready."); }, 600000);
     const double seconds = secondsOf(timer);
     if (!ready) {
-        std::fprintf(stderr, "not ready: %s\n", qPrintable(window->statusBar()->currentMessage()));
+        std::fprintf(stderr, "not ready: %s\n", qPrintable(statusLine(window.get())));
         return std::nullopt;
     }
     return seconds;

@@ -8,7 +8,6 @@
 #include "install/ModInstallation.h"
 
 #include <QTableView>
-
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
