@@ -7,6 +7,7 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -120,6 +121,9 @@ namespace {
 
 QString withHardLinksCarryingData(const QString &path, const TestEntries &entries)
 {
+    // Reading the archive back is costly for the benchmark's gigabyte archives.
+    if (std::none_of(entries.cbegin(), entries.cend(), carriesData))
+        return QString();
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         return file.errorString();

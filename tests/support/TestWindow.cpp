@@ -27,10 +27,7 @@ std::unique_ptr<KavraVodavi> startTestWindow(ModalResponder &responder,
     return window;
 }
 
-std::unique_ptr<KavraVodavi> startReadyTestWindow(ModalResponder &responder,
-                                                  const TestGameDirectory &gameDirectory,
-                                                  const QByteArray &catalogue,
-                                                  const QString &modLoaderArchiveSha256)
+void routeStartupExchange(const TestResponse &catalogue, const QString &modLoaderArchiveSha256)
 {
     TlsTestServer &server = apiTestServer();
     server.route(
@@ -39,7 +36,15 @@ std::unique_ptr<KavraVodavi> startReadyTestWindow(ModalResponder &responder,
                                         "\"mod-loader\":{\"archive\":\"%2\"}}")
                              .arg(QCoreApplication::applicationVersion(), modLoaderArchiveSha256)
                              .toUtf8()));
-    server.route(QStringLiteral("/api/modlist"), TestResponse::ok(catalogue));
+    server.route(QStringLiteral("/api/modlist"), catalogue);
+}
+
+std::unique_ptr<KavraVodavi> startReadyTestWindow(ModalResponder &responder,
+                                                  const TestGameDirectory &gameDirectory,
+                                                  const QByteArray &catalogue,
+                                                  const QString &modLoaderArchiveSha256)
+{
+    routeStartupExchange(TestResponse::ok(catalogue), modLoaderArchiveSha256);
     auto window = startTestWindow(responder, gameDirectory);
     if (!QTest::qWaitFor(
             [&] { return window->statusBar()->currentMessage() == QLatin1String("Ready."); },

@@ -8,6 +8,7 @@
 
 class KavraVodavi;
 class ModalResponder;
+struct TestResponse;
 
 // A game directory with "Velmora.exe" in it, removed at the end of the test.
 class TestGameDirectory
@@ -25,6 +26,11 @@ private:
 // responder accepts the prompt, and the API host is the process's TLS test server.
 std::unique_ptr<KavraVodavi> startTestWindow(ModalResponder &responder,
                                              const TestGameDirectory &gameDirectory);
+
+// Answers the start-up exchange on the process's TLS test server: the current version, a mod-loader
+// archive digest, and the catalogue as given.
+void routeStartupExchange(const TestResponse &catalogue,
+                          const QString &modLoaderArchiveSha256 = QString(64, QLatin1Char('0')));
 
 // The same window once the start-up exchange has shown the catalogue ("Ready."): the server
 // reports the current version, a mod-loader archive digest and the given catalogue document.

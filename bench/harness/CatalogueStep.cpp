@@ -1,0 +1,80 @@
+#include "BenchWindow.h"
+#include "EventWait.h"
+#include "Steps.h"
+#include "TlsTestServer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int categories = 4;
+constexpr int installedMods = 30;
+
+QString modId(int i)
+{
+    return QStringLiteral("mod-%1").arg(i);
+}
+
+QByteArray catalogueDocument(int mods)
+{
+    QJsonArray document;
+    for (int category = 0; category < categories; ++category) {
+        QJsonArray records;
+        for (int i = category; i < mods; i += categories)
+            records.append(QJsonObject {
+                {QStringLiteral("id"), modId(i)},
+                {QStringLiteral("displayName"), QStringLiteral("Mod number %1").arg(i)},
+                {QStringLiteral("version"), QStringLiteral("1.%1").arg(i % 97)},
+                {QStringLiteral("sha256"), QString(64, QLatin1Char('a'))}});
+        document.append(
+            QJsonObject {{QStringLiteral("name"), QStringLiteral("Category %1").arg(category)},
+                         {QStringLiteral("mods"), records}});
+    }
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
+
+} // namespace
+
+// From the moment the last byte of the catalogue document is sent to "Ready.": the server holds
+// that byte back until the rest has surely arrived.
+StepTime timeCatalogueReply(const QStringList &arguments)
+{
+    const int mods = arguments.at(0).toInt();
+    QSettings settings;
+    for (int i = 0; i < installedMods; ++i)
+        settings.setValue(QStringLiteral("installed/") + modId(i * 7), QStringLiteral("1.0"));
+
+    TestResponse catalogue = TestResponse::ok(catalogueDocument(mods));
+    catalogue.holdAfter = catalogue.body.size() - 1;
+    routeStartupExchange(catalogue);
+    const TestGameDirectory game;
+    ModalResponder responder;
+    const auto window = startTestWindow(responder, game);
+    if (!runEventsUntil(
+            [&] {
+                return statusLine(window.get()) == QLatin1String("Downloading available mods...");
+            },
+            10000)) {
+        std::fprintf(stderr, "no catalogue request: %s\n", qPrintable(statusLine(window.get())));
+        return std::nullopt;
+    }
+    // Loopback TLS carries far more than 10 MB a second.
+    runEventsUntil([] { return false; }, 500 + catalogue.body.size() / 10000);
+
+    QElapsedTimer timer;
+    timer.start();
+    apiTestServer().releaseHeld();
+    const bool ready =
+        runEventsUntil([&] { return statusLine(window.get()) == QLatin1String("Ready."); }, 600000);
+    const double seconds = secondsOf(timer);
+    if (!ready) {
+        std::fprintf(stderr, "not ready: %s\n", qPrintable(statusLine(window.get())));
+        return std::nullopt;
+    }
+    return seconds;
+}

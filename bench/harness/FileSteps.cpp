@@ -1,0 +1,56 @@
+#include "BenchWindow.h"
+#include "Steps.h"
+#include "download/FileDigest.h"
+#include "install/MergeDirectory.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+StepTime timeSha256(const QStringList &arguments)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString digest = sha256OfFile(arguments.at(0));
+    const double seconds = secondsOf(timer);
+    if (digest.isNull()) {
+        std::fprintf(stderr, "could not read %s\n", qPrintable(arguments.at(0)));
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+StepTime timeExtraction(const QStringList &arguments)
+{
+    const BenchWindow bench;
+    QFile archive(arguments.at(0));
+    if (!archive.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(archive.fileName()),
+                     qPrintable(archive.errorString()));
+        return std::nullopt;
+    }
+    const QTemporaryDir directory(arguments.at(1) + QStringLiteral("/extracted-XXXXXX"));
+    QElapsedTimer timer;
+    timer.start();
+    const bool extracted = bench.window->extractArchive(&archive, directory);
+    const double seconds = secondsOf(timer);
+    if (!extracted) {
+        std::fprintf(stderr, "extraction failed: %s\n", qPrintable(statusLine(bench.window.get())));
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+StepTime timeMerge(const QStringList &arguments)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool merged = mergeDirectory(QDir(arguments.at(0)), QDir(arguments.at(1)));
+    const double seconds = secondsOf(timer);
+    if (!merged) {
+        std::fputs("the merge copy failed\n", stderr);
+        return std::nullopt;
+    }
+    return seconds;
+}

@@ -1,0 +1,108 @@
+#include "BenchWindow.h"
+#include "EventWait.h"
+#include "Steps.h"
+#include "TlsTestServer.h"
+#include "app/Reporting.h"
+#include "catalogue/Mod.h"
+#include "catalogue/ModlistTableLookup.h"
+#include "install/ModInstallation.h"
+
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Starts a download of address into a new temporary file, as a mod download does, and runs the
+// event loop until the window is idle again. onDownloaded takes over the file.
+StepTime timeDownloadInto(KavraVodavi *window, const QUrl &address, const QString &sha256,
+                          const std::function<bool(QTemporaryFile *)> &onDownloaded)
+{
+    auto *target = new QTemporaryFile;
+    if (!target->open()) {
+        std::fprintf(stderr, "no temporary file: %s\n", qPrintable(target->errorString()));
+        delete target;
+        return std::nullopt;
+    }
+    bool finished = false;
+    QElapsedTimer timer;
+    timer.start();
+    enterBusyState(window);
+    window->download(address, sha256, target,
+                     [&finished, target, onDownloaded] { finished = onDownloaded(target); });
+    const bool ended = waitUntilIdle(window);
+    const double seconds = secondsOf(timer);
+    if (!ended || !finished) {
+        std::fprintf(stderr, "failed: %s\n", qPrintable(statusLine(window)));
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+// The catalogue row of the mod of that id, in the current tab.
+QPersistentModelIndex catalogueRow(KavraVodavi *window, const QString &id)
+{
+    const QTableView *table = currentModlistTable(window->ui.tabWidget);
+    const QAbstractItemModel *model = table ? table->model() : nullptr;
+    for (int row = 0; model && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        if (index.data(Qt::UserRole).value<Mod>().id == id)
+            return index;
+    }
+    return QPersistentModelIndex();
+}
+
+} // namespace
+
+StepTime timeDownload(const QStringList &arguments)
+{
+    const BenchWindow bench;
+    // Removing the file is no part of a download: it goes after the clock stops.
+    std::unique_ptr<QTemporaryFile> downloaded;
+    return timeDownloadInto(bench.window.get(), QUrl(arguments.at(0)), QString(),
+                            [&downloaded](QTemporaryFile *file) {
+                                downloaded.reset(file);
+                                return true;
+                            });
+}
+
+// The Install command's chain (download, digest check, extraction, installation) of the mod of
+// that id, in a window whose whole start-up exchange went to the published tree at the API host.
+StepTime timeInstallChain(const QStringList &arguments)
+{
+    // The test server sets the API host when it first starts; the tree's host must win.
+    apiTestServer();
+    qputenv("KAVRA_VODAVI_API_HOST", arguments.at(0).toUtf8());
+    const TestGameDirectory game;
+    ModalResponder responder;
+    const auto window = startTestWindow(responder, game);
+    if (!runEventsUntil([&] { return statusLine(window.get()) == QLatin1String("Ready."); },
+                        60000)) {
+        std::fprintf(stderr, "the start-up exchange failed: %s\n",
+                     qPrintable(statusLine(window.get())));
+        return std::nullopt;
+    }
+    const QPersistentModelIndex row = catalogueRow(window.get(), arguments.at(1));
+    if (!row.isValid()) {
+        std::fprintf(stderr, "no mod %s in the catalogue\n", qPrintable(arguments.at(1)));
+        return std::nullopt;
+    }
+    const Mod mod = row.data(Qt::UserRole).value<Mod>();
+
+    QElapsedTimer timer;
+    timer.start();
+    KavraVodavi *installing = window.get();
+    installing->downloadMod(mod, [installing, mod, row](const QTemporaryDir &directory) {
+        installMod(installing, mod, row, directory);
+    });
+    const bool ended = waitUntilIdle(installing);
+    const double seconds = secondsOf(timer);
+    if (!ended || statusLine(installing) != QLatin1String("Done.")) {
+        std::fprintf(stderr, "the installation failed: %s\n", qPrintable(statusLine(installing)));
+        return std::nullopt;
+    }
+    return seconds;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QStringList>
+
+#include <optional>
+
+// How long one measured step took, in seconds; nothing when it failed (the reason is on stderr).
+using StepTime = std::optional<double>;
+
+// Each takes the command's arguments after its name; main checks their count.
+StepTime timeSha256(const QStringList &arguments); // file
+StepTime timeExtraction(const QStringList &arguments); // archive, parent folder
+StepTime timeMerge(const QStringList &arguments); // source, target
+StepTime timeDownload(const QStringList &arguments); // address
+StepTime timeInstallChain(const QStringList &arguments); // API host, mod id
+StepTime timeCatalogueReply(const QStringList &arguments); // number of mods
+
+inline double secondsOf(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e9;
+}
