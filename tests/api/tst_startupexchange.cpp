@@ -3,7 +3,6 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
-#include "app/CacheDirectory.h"
 #include "app/KavraVodavi.h"
 
 #include <QCryptographicHash>
@@ -190,13 +189,13 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
-    // Up to the installer download only: what follows ends the program, which the process tests
-    // see on the real binary.
-    void outdatedStartsTheInstallerDownload()
+    // Up to a failed installer download: a successful one ends the program, which the process
+    // tests see on the real binary. A failed one leaves the window open, idle and without tabs.
+    void outdatedWithAFailedInstallerDownload()
     {
-        TestResponse stall;
-        stall.stall = true;
-        apiTestServer().route(QStringLiteral("/files/installer.exe"), stall);
+        TestResponse missing;
+        missing.status = 404;
+        apiTestServer().route(QStringLiteral("/files/installer.exe"), missing);
         apiTestServer().route(
             QStringLiteral("/api/core-versions"),
             TestResponse::ok(
@@ -212,22 +211,27 @@ private slots:
         connect(window->statusBar(), &QStatusBar::messageChanged, this,
                 [&lines](const QString &line) { lines << line; });
         responder.expect(ModalResponder::pressOk());
-        QVERIFY(QTest::qWaitFor([&] { return apiTestServer().requests().size() == 2; }, 10000));
+        responder.expect(ModalResponder::pressOk());
+        QVERIFY(QTest::qWaitFor([&] { return responder.seen().size() == 3; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return window->ui.progressBar->maximum() == 1; }, 10000));
 
-        QCOMPARE(responder.seen().size(), 2);
-        const SeenModal box = responder.seen().at(1);
-        QCOMPARE(box.icon, int(QMessageBox::Warning));
-        QCOMPARE(box.title, QStringLiteral("Outdated"));
-        QCOMPARE(box.text,
+        const SeenModal outdated = responder.seen().at(1);
+        QCOMPARE(outdated.icon, int(QMessageBox::Warning));
+        QCOMPARE(outdated.title, QStringLiteral("Outdated"));
+        QCOMPARE(outdated.text,
                  QStringLiteral("An update to Kavra Vodavi is available. The update will now "
                                 "download."));
-        QCOMPARE(lines,
+        QCOMPARE(lines.mid(0, 2),
                  QStringList({QStringLiteral("Preparing for update 1.1.10..."),
                               QStringLiteral("Downloading update 1.1.10...")}));
+        QCOMPARE(responder.seen().at(2).text,
+                 QStringLiteral("An error occurred downloading data. See the status bar for more "
+                                "information and try again later."));
         QCOMPARE(apiTestServer().requests().at(1), QStringLiteral("GET /files/installer.exe"));
-        QVERIFY(!window->ui.tabWidget->isEnabled());
+        QCOMPARE(apiTestServer().requests().size(), 2);
         QCOMPARE(window->ui.tabWidget->count(), 0);
-        QVERIFY(QFile::exists(cacheDirectory().filePath(QStringLiteral("installer.exe"))));
+        QVERIFY(window->isVisible());
+        QVERIFY(responder.unexpected().isEmpty());
     }
 
     void redirectsAreFollowedForTheDocuments()
