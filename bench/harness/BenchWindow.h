@@ -2,7 +2,7 @@
 
 #include "ModalResponder.h"
 #include "TestWindow.h"
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
-#include "BenchWindow.h"
 #include "Steps.h"
-#include "download/FileDigest.h"
-#include "install/MergeDirectory.h"
+#include "base/archive/ArchiveExtraction.h"
+#include "base/crypto/FileDigest.h"
+#include "base/files/MergeDirectory.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,7 +23,6 @@ StepTime timeSha256(const QStringList &arguments)
 
 StepTime timeExtraction(const QStringList &arguments)
 {
-    const BenchWindow bench;
     QFile archive(arguments.at(0));
     if (!archive.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(archive.fileName()),
@@ -33,10 +32,12 @@ StepTime timeExtraction(const QStringList &arguments)
     const QTemporaryDir directory(arguments.at(1) + QStringLiteral("/extracted-XXXXXX"));
     QElapsedTimer timer;
     timer.start();
-    const bool extracted = bench.window->extractArchive(&archive, directory);
+    QString lastProblem;
+    const bool extracted = extractArchiveInto(archive.handle(), directory.path(),
+                                              [&lastProblem](const QString &line) { lastProblem = line; });
     const double seconds = secondsOf(timer);
     if (!extracted) {
-        std::fprintf(stderr, "extraction failed: %s\n", qPrintable(statusLine(bench.window.get())));
+        std::fprintf(stderr, "extraction failed: %s\n", qPrintable(lastProblem));
         return std::nullopt;
     }
     return seconds;

@@ -2,8 +2,8 @@
 #include "EventWait.h"
 #include "Steps.h"
 #include "TlsTestServer.h"
-#include "app/Reporting.h"
-#include "catalogue/Mod.h"
+#include "window/Reporting.h"
+#include "base/records/Mod.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "install/ModInstallation.h"
 

@@ -1,6 +1,6 @@
 #include "ApiRequests.h"
 
-#include "app/ApiEndpoint.h"
+#include "api/ApiEndpoint.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "ModLoaderCheck.h"
 
-#include "download/FileDigest.h"
+#include "base/crypto/FileDigest.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #include "SelfUpdate.h"
 
-#include "api/InstallerSignature.h"
-#include "app/KavraVodavi.h"
-#include "app/Reporting.h"
+#include "base/crypto/InstallerSignature.h"
+#include "window/KavraVodavi.h"
+#include "window/Reporting.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "api/ApiRequests.h"
 #include "api/ModLoaderCheck.h"
 #include "api/SelfUpdate.h"
-#include "api/VersionDocument.h"
-#include "app/KavraVodavi.h"
-#include "app/Reporting.h"
+#include "base/records/VersionDocument.h"
+#include "window/KavraVodavi.h"
+#include "window/Reporting.h"
 #include "catalogue/CatalogueTab.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "KavraVodavi.h"
+#include "window/KavraVodavi.h"
 
 #include "app/CacheDirectory.h"
-#include "app/InstallButtonRule.h"
+#include "catalogue/InstallButtonRule.h"
 #include "api/ApiRequests.h"
 #include "api/StartupExchange.h"
 #include "gamedir/InstallationPathPrompt.h"

@@ -1,5 +1,5 @@
 #include "app/ApplicationIdentity.h"
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 
 #include <QApplication>
 

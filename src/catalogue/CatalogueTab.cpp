@@ -1,7 +1,7 @@
 #include "CatalogueTab.h"
 
-#include "app/InstallButtonRule.h"
-#include "app/KavraVodavi.h"
+#include "catalogue/InstallButtonRule.h"
+#include "window/KavraVodavi.h"
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTabWidget.h"
 #include "catalogue/ModlistTableLookup.h"

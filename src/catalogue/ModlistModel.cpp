@@ -1,21 +1,8 @@
 #include "ModlistModel.h"
 
+#include "base/records/InstalledVersions.h"
+
 #include <QJsonValue>
-#include <QSettings>
-
-namespace {
-
-// The version last installed on this machine, or an invalid variant when there is none.
-QVariant installedVersion(const QString &id)
-{
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("installed"));
-    const QVariant version = settings.value(id);
-    settings.endGroup();
-    return version;
-}
-
-} // namespace
 
 ModlistModel::ModlistModel(QJsonArray mods) : QAbstractTableModel(nullptr)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catalogue/Mod.h"
+#include "base/records/Mod.h"
 
 #include <QAbstractTableModel>
 #include <QJsonArray>

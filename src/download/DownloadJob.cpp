@@ -1,4 +1,4 @@
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 #include "download/FinishDownload.h"
 
 #include <QFile>
@@ -48,7 +48,11 @@ void KavraVodavi::download(const QUrl &url, const QString &expectedSha256, QFile
 {
     auto *manager = new QNetworkAccessManager;
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    // Deprecated in Qt 5.15, kept for the earlier Qt 5 releases the program also builds with.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     manager->setConfiguration(QNetworkConfiguration());
+    QT_WARNING_POP
 #endif
     // Deferred: the manager emits finished from inside the reply's own signals.
     connect(manager, &QNetworkAccessManager::finished, this, [manager] { manager->deleteLater(); });

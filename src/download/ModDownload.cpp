@@ -1,8 +1,8 @@
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 
-#include "app/ApiEndpoint.h"
-#include "app/Reporting.h"
-#include "catalogue/Mod.h"
+#include "api/ApiEndpoint.h"
+#include "window/Reporting.h"
+#include "base/records/Mod.h"
 #include "install/ExtractionStep.h"
 
 #include <QTemporaryFile>

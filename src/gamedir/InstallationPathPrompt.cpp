@@ -1,6 +1,6 @@
 #include "InstallationPathPrompt.h"
 
-#include "gamedir/InstallPathSettings.h"
+#include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallerRegistry.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@ InstallationPathPrompt::InstallationPathPrompt(QWidget *parent)
 
     connect(ui.pathTextField, &QLineEdit::textChanged, this,
             [this](const QString &text) { installationPath = text; });
-    ui.pathTextField->setText(prefilledInstallPath(readInstallerRegistryPath));
+    ui.pathTextField->setText(prefilledGameDirectory(readInstallerRegistryPath));
     connect(ui.browseButton, &QPushButton::clicked, this, &InstallationPathPrompt::browse);
     connect(ui.dialogButtonBox, &QDialogButtonBox::accepted, this,
             &InstallationPathPrompt::validate);
@@ -53,5 +53,5 @@ void InstallationPathPrompt::validate()
 
 void InstallationPathPrompt::remember()
 {
-    rememberInstallPath(installationPath);
+    rememberGameDirectory(installationPath);
 }

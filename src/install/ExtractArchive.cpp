@@ -1,113 +1,18 @@
-#include "app/KavraVodavi.h"
-#include "app/Reporting.h"
-#include "install/ArchiveHandles.h"
-#include "install/ArchiveStatus.h"
-#include "install/EntryConfinement.h"
+#include "base/archive/ArchiveExtraction.h"
+#include "window/KavraVodavi.h"
+#include "window/Reporting.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <archive.h>
-#include <archive_entry.h>
-
-namespace {
-
-constexpr size_t readBlockSize = 10240;
-
-// A header without a size still has data to copy; directories and links have none (the writer
-// sets their size to zero).
-bool carriesData(archive_entry *entry)
-{
-    return archive_entry_size(entry) > 0 || !archive_entry_size_is_set(entry);
-}
-
-// Returns false when the extraction must stop.
-bool extractEntry(KavraVodavi *window, archive *reader, archive *writer, archive_entry *entry,
-                  const QString &root)
-{
-    const QString refusal = confineEntry(entry, root);
-    if (!refusal.isEmpty()) {
-        showStatus(window, QStringLiteral("ERROR: ") + refusal);
-        return true;
-    }
-
-    const int header = archive_write_header(writer, entry);
-    if (header < ARCHIVE_OK) {
-        showStatus(window,
-                   archiveProblemLine(header, writer, QStringLiteral("Failed to create an entry")));
-    } else if (carriesData(entry)) {
-        // A warning here means the file is cut short or damaged.
-        if (window->copyEntryData(reader, writer) != ARCHIVE_OK)
-            return false;
-    }
-
-    const int finish = archive_write_finish_entry(writer);
-    if (finish < ARCHIVE_OK) {
-        showStatus(window,
-                   archiveProblemLine(finish, writer, QStringLiteral("Failed to finish an entry")));
-        return finish >= ARCHIVE_WARN;
-    }
-    return true;
-}
-
-} // namespace
 
 bool KavraVodavi::extractArchive(QFile *file, const QTemporaryDir &directory)
 {
-    const DiskWriter writer = newDiskWriter();
-    const ArchiveReader reader = newArchiveReader();
-    if (archive_read_open_fd(reader.get(), file->handle(), readBlockSize) != ARCHIVE_OK) {
-        showStatus(
-            this,
-            QStringLiteral("ERROR: ")
-                + archiveErrorText(reader.get(), QStringLiteral("Failed to open the archive")));
-        return false;
-    }
-
-    // The writer's symbolic-link check walks the whole path, so a directory reached through a
-    // link would refuse every entry.
-    const QString root = QFileInfo(directory.path()).canonicalFilePath();
-    archive_entry *entry = nullptr;
-    int header;
-    while ((header = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF) {
-        if (header < ARCHIVE_OK) {
-            showStatus(this,
-                       archiveProblemLine(header, reader.get(),
-                                          QStringLiteral("Failed to read the next entry")));
-            if (header < ARCHIVE_WARN)
-                return false;
-            // A retry leaves no valid entry; the reader can still go on to the next one.
-            if (header == ARCHIVE_RETRY)
-                continue;
-        }
-        if (!extractEntry(this, reader.get(), writer.get(), entry, root))
-            return false;
-    }
-    return true;
+    return extractArchiveInto(file->handle(), directory.path(),
+                              [this](const QString &line) { showStatus(this, line); });
 }
 
 int KavraVodavi::copyEntryData(archive *reader, archive *writer)
 {
-    for (;;) {
-        const void *block = nullptr;
-        size_t size = 0;
-        la_int64_t offset = 0;
-        const int read = archive_read_data_block(reader, &block, &size, &offset);
-        if (read == ARCHIVE_EOF)
-            return ARCHIVE_OK;
-        if (read < ARCHIVE_OK) {
-            showStatus(this,
-                       archiveProblemLine(read, reader,
-                                          QStringLiteral("Failed to read the data of an entry")));
-            return read;
-        }
-        const la_ssize_t written = archive_write_data_block(writer, block, size, offset);
-        if (written < ARCHIVE_OK) {
-            showStatus(this,
-                       archiveProblemLine(int(written), writer,
-                                          QStringLiteral("Failed to write the data of an entry")));
-            return int(written);
-        }
-    }
+    return copyArchiveEntryData(reader, writer,
+                                [this](const QString &line) { showStatus(this, line); });
 }

@@ -1,7 +1,7 @@
 #include "ExtractionStep.h"
 
-#include "app/Reporting.h"
-#include "catalogue/Mod.h"
+#include "window/Reporting.h"
+#include "base/records/Mod.h"
 
 #include <QFile>
 #include <QTemporaryDir>

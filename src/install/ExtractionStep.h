@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 
 struct Mod;
 

@@ -1,6 +1,6 @@
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 
-#include "catalogue/Mod.h"
+#include "base/records/Mod.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "install/ModInstallation.h"
 

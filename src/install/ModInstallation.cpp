@@ -1,18 +1,18 @@
 #include "ModInstallation.h"
 
-#include "app/KavraVodavi.h"
-#include "app/Reporting.h"
-#include "catalogue/Mod.h"
-#include "install/DeleteList.h"
-#include "install/MergeDirectory.h"
-#include "install/PatcherRunner.h"
-#include "install/SignerCertificateCheck.h"
-#include "install/TextFile.h"
+#include "window/KavraVodavi.h"
+#include "window/Reporting.h"
+#include "base/records/Mod.h"
+#include "base/files/DeleteList.h"
+#include "base/files/MergeDirectory.h"
+#include "base/patcher/PatcherRunner.h"
+#include "base/trust/SignerCertificateCheck.h"
+#include "base/files/TextFile.h"
+#include "base/records/InstalledVersions.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 
 namespace {
@@ -64,14 +64,6 @@ bool isEmptyDirectory(const QString &path)
                               | QDir::System);
 }
 
-void recordInstalledVersion(const Mod &mod)
-{
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("installed"));
-    settings.setValue(mod.id, mod.version);
-    settings.endGroup();
-}
-
 // The row of the captured model, not of whatever tab is current now.
 void refreshRow(const QPersistentModelIndex &row)
 {
@@ -84,9 +76,9 @@ void refreshRow(const QPersistentModelIndex &row)
 
 bool needsModLoader(KavraVodavi *window)
 {
-    const QDir &game = window->installDir;
-    return QFileInfo(game.filePath(QStringLiteral("mods"))).isDir()
-        && (!QFileInfo::exists(game.filePath(QStringLiteral("dinput8.dll")))
+    const QDir &gameDirectory = window->installDir;
+    return QFileInfo(gameDirectory.filePath(QStringLiteral("mods"))).isDir()
+        && (!QFileInfo::exists(gameDirectory.filePath(QStringLiteral("dinput8.dll")))
             || !window->ui.modLoaderUpdateWidget->isHidden());
 }
 
@@ -125,7 +117,7 @@ void installMod(KavraVodavi *window, const Mod &mod, const QPersistentModelIndex
         return;
     }
 
-    recordInstalledVersion(mod);
+    recordInstalledVersion(mod.id, mod.version);
     refreshRow(row);
     showStatus(window, QStringLiteral("Done."));
 

@@ -1,9 +1,9 @@
 #include "ModLoaderInstallation.h"
 
-#include "app/KavraVodavi.h"
-#include "app/Reporting.h"
-#include "catalogue/Mod.h"
-#include "download/FileDigest.h"
+#include "window/KavraVodavi.h"
+#include "window/Reporting.h"
+#include "base/records/Mod.h"
+#include "base/crypto/FileDigest.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,14 +16,14 @@ namespace {
 const QLatin1String
     obsoleteVersionDllSha256("6e1e465ba591b646bab79661071a96167c574af58456853fdf006cc607553c7f");
 
-QString placeLoader(const QString &source, const QDir &game)
+QString placeLoader(const QString &source, const QDir &gameDirectory)
 {
     const QFileInfo sourceInfo(source);
     // A link in the archive could name any file on this machine.
     if (!sourceInfo.isFile() || sourceInfo.isSymLink())
         return QStringLiteral("ERROR: Mod loader missing from archive.");
-    removeIfDigestIs(game.filePath(QStringLiteral("version.dll")), obsoleteVersionDllSha256);
-    const QString target = game.filePath(QStringLiteral("dinput8.dll"));
+    removeIfDigestIs(gameDirectory.filePath(QStringLiteral("version.dll")), obsoleteVersionDllSha256);
+    const QString target = gameDirectory.filePath(QStringLiteral("dinput8.dll"));
     const QFileInfo targetInfo(target);
     if ((targetInfo.exists() || targetInfo.isSymLink()) && !QFile::remove(target))
         return QStringLiteral("ERROR: Failed to replace mod loader.");

@@ -1,7 +1,7 @@
 #include "Ed25519TestKey.h"
 #include "TestData.h"
 #include "TestMain.h"
-#include "api/InstallerSignature.h"
+#include "base/crypto/InstallerSignature.h"
 
 #include <QTemporaryDir>
 

@@ -3,7 +3,7 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 
 #include <QCryptographicHash>
 #include <QHeaderView>

@@ -5,7 +5,7 @@
 #include "TlsTestServer.h"
 #include "XvfbSession.h"
 #include "app/CacheDirectory.h"
-#include "gamedir/InstallPathSettings.h"
+#include "gamedir/GameDirectorySettings.h"
 
 #include <QProcess>
 #include <QSet>
@@ -88,7 +88,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY2(x.start(), qPrintable(x.error()));
-        rememberInstallPath(game.path());
+        rememberGameDirectory(game.path());
         QFile(game.filePath(QStringLiteral("Velmora.exe"))).open(QIODevice::WriteOnly);
         QSettings().sync();
     }

@@ -1,6 +1,6 @@
 #include "TestJson.h"
 #include "TestMain.h"
-#include "api/VersionDocument.h"
+#include "base/records/VersionDocument.h"
 
 class VersionDocumentTest : public QObject
 {

@@ -3,8 +3,8 @@
 #include "TestWindow.h"
 #include "TlsTestServer.h"
 #include "app/CacheDirectory.h"
-#include "app/KavraVodavi.h"
-#include "gamedir/InstallPathSettings.h"
+#include "window/KavraVodavi.h"
+#include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
 
 #include <QSettings>
@@ -74,7 +74,7 @@ private slots:
         installer.close();
 
         apiTestServer();
-        rememberInstallPath(game.path());
+        rememberGameDirectory(game.path());
         ModalResponder responder;
         bool cacheGoneAtPrompt = false;
         responder.expect([&](QWidget *prompt) {

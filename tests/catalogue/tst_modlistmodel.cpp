@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "catalogue/Mod.h"
+#include "base/records/Mod.h"
 #include "catalogue/ModlistModel.h"
 
 #include <QAbstractItemModelTester>

@@ -2,9 +2,9 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
-#include "app/KavraVodavi.h"
-#include "app/Reporting.h"
-#include "download/FileDigest.h"
+#include "window/KavraVodavi.h"
+#include "window/Reporting.h"
+#include "base/crypto/FileDigest.h"
 
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>

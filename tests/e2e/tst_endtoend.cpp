@@ -3,7 +3,7 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "XvfbSession.h"
-#include "gamedir/InstallPathSettings.h"
+#include "gamedir/GameDirectorySettings.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -78,7 +78,7 @@ private slots:
         QVERIFY2(nginx.start(tree()), qPrintable(nginx.error()));
         QVERIFY2(x.start(), qPrintable(x.error()));
 
-        rememberInstallPath(game());
+        rememberGameDirectory(game());
         QSettings().sync();
     }
 
@@ -107,7 +107,7 @@ private slots:
         // that row. Each try waits long enough for an installation that did start: keys sent
         // while the notes are open would go to them.
         QString box;
-        QTest::qWaitFor(
+        const bool boxShown = QTest::qWaitFor(
             [&] {
                 x.focusAndType(
                     window,
@@ -120,7 +120,7 @@ private slots:
         QVERIFY2(x.screenshot(screenshotPath()),
                  "import (imagemagick) could not take the screenshot");
         qInfo("screenshot: %s", qPrintable(screenshotPath()));
-        QVERIFY2(!box.isEmpty(), "neither the notes nor an error appeared; see the screenshot");
+        QVERIFY2(boxShown, "neither the notes nor an error appeared; see the screenshot");
         QVERIFY2(x.findWindows(QStringLiteral("^Error$")).isEmpty(),
                  "the installation ended with an error box; see the screenshot");
 

@@ -1,7 +1,7 @@
 #include "ModalResponder.h"
 #include "TestMain.h"
 #include "TestWindow.h"
-#include "gamedir/InstallPathSettings.h"
+#include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
 
 #include <QFileDialog>
@@ -59,7 +59,7 @@ private slots:
         QFETCH(bool, registryRead);
         setStoredPath(remembered);
         bool read = false;
-        const QString prefilled = prefilledInstallPath([&] {
+        const QString prefilled = prefilledGameDirectory([&] {
             read = true;
             return registry;
         });

@@ -1,13 +1,10 @@
-#include "ModalResponder.h"
 #include "TestArchive.h"
 #include "TestMain.h"
 #include "TestTree.h"
-#include "TestWindow.h"
-#include "app/KavraVodavi.h"
+#include "base/archive/ArchiveExtraction.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -134,14 +131,13 @@ private:
         QFile file(archivePath);
         if (!file.open(QIODevice::ReadOnly))
             return false;
-        return window->extractArchive(&file, directory);
+        return extractArchiveInto(file.handle(), directory.path(),
+                                  [this](const QString &line) { lines.append(line); });
     }
 
-    QString statusLine() const { return window->statusBar()->currentMessage(); }
+    // What the status bar would show last: the step's own line until a problem replaces it.
+    QString statusLine() const { return lines.isEmpty() ? startLine : lines.last(); }
 
-    TestGameDirectory game;
-    ModalResponder responder;
-    std::unique_ptr<KavraVodavi> window;
     QStringList lines;
     QTemporaryDir archives;
     QTemporaryDir sandbox;
@@ -152,21 +148,9 @@ private slots:
         QVERIFY(writeTree(
             sandbox.path(),
             {{QStringLiteral("victim"), "original"}, {QStringLiteral("dir/victim"), "original"}}));
-        window = startReadyTestWindow(responder, game);
-        connect(window->statusBar(), &QStatusBar::messageChanged, this,
-                [this](const QString &line) { lines.append(line); });
     }
 
-    void init()
-    {
-        window->statusBar()->showMessage(startLine);
-        lines.clear();
-    }
-
-    void cleanupTestCase()
-    {
-        QVERIFY2(responder.unexpected().isEmpty(), qPrintable(responder.unexpected().join('\n')));
-    }
+    void init() { lines.clear(); }
 
     void formats_data()
     {
@@ -352,7 +336,7 @@ private slots:
             << sevenZip.left(sevenZip.size() / 2) << false << "ERROR: Failed to read the next entry"
             << Tree();
 
-        // The reader cannot use the second header and reports a retry; it finds the third.
+        // The reader cannot use the second header and reports a retry twice; it finds the third.
         QByteArray tar = archiveOf(QStringLiteral("ustar"),
                                    {TestEntry::file("first.txt", "first"),
                                     TestEntry::file("second.txt", "second"),
@@ -360,7 +344,7 @@ private slots:
         const int secondHeader = 2 * 512;
         tar[secondHeader] = 'S';
         QTest::newRow("tar header with a bad checksum")
-            << tar << true << "ERROR: Damaged tar archive"
+            << tar << true << "ERROR: Damaged tar archive|ERROR: Damaged tar archive"
             << Tree {{QStringLiteral("first.txt"), "first"},
                      {QStringLiteral("third.txt"), "third"}};
     }
@@ -628,7 +612,8 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QTemporaryDir directory;
-        QVERIFY(!window->extractArchive(&file, directory));
+        QVERIFY(!extractArchiveInto(file.handle(), directory.path(),
+                                    [this](const QString &line) { lines.append(line); }));
         QVERIFY2(QRegularExpression(QStringLiteral("^ERROR: Error reading fd \\d+$"))
                      .match(statusLine())
                      .hasMatch(),

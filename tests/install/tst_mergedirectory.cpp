@@ -1,6 +1,6 @@
 #include "TestMain.h"
 #include "TestTree.h"
-#include "install/MergeDirectory.h"
+#include "base/files/MergeDirectory.h"
 
 #include <QDateTime>
 #include <QDir>

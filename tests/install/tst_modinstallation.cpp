@@ -6,7 +6,7 @@
 #include "TestWindow.h"
 #include "TlsTestServer.h"
 #include "WineForTests.h"
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 #include "install/ModLoaderInstallation.h"
 
 #include <QCryptographicHash>

@@ -1,7 +1,7 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "WineForTests.h"
-#include "install/PatcherRunner.h"
+#include "base/patcher/PatcherRunner.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #include "TestData.h"
 #include "TestMain.h"
-#include "install/SignerCertificateCheck.h"
+#include "base/trust/SignerCertificateCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>

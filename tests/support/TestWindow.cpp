@@ -2,8 +2,8 @@
 
 #include "ModalResponder.h"
 #include "TlsTestServer.h"
-#include "app/KavraVodavi.h"
-#include "gamedir/InstallPathSettings.h"
+#include "window/KavraVodavi.h"
+#include "gamedir/GameDirectorySettings.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,7 +20,7 @@ std::unique_ptr<KavraVodavi> startTestWindow(ModalResponder &responder,
                                              const TestGameDirectory &gameDirectory)
 {
     apiTestServer();
-    rememberInstallPath(gameDirectory.path());
+    rememberGameDirectory(gameDirectory.path());
     responder.expect(ModalResponder::accept());
     auto window = std::make_unique<KavraVodavi>();
     window->show();

@@ -67,13 +67,13 @@ QStringList XvfbSession::findWindows(const QString &nameRegex) const
 QString XvfbSession::waitForWindow(const QString &nameRegex, int timeoutMs) const
 {
     QString found;
-    QTest::qWaitFor(
+    const bool appeared = QTest::qWaitFor(
         [&] {
             found = findWindows(nameRegex).value(0);
             return !found.isEmpty();
         },
         timeoutMs);
-    return found;
+    return appeared ? found : QString();
 }
 
 bool XvfbSession::focusAndType(const QString &windowId, const QStringList &keys) const

@@ -3,7 +3,7 @@
 // Prints one line "<result word> <byte count>" and then that many bytes of UTF-8 text: the
 // loader's error text when the library did not load, the patcher's message when "Patch" failed.
 
-#include "install/PatcherLoader.h"
+#include "base/patcher/PatcherLoader.h"
 
 #include <windows.h>
 

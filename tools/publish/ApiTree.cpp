@@ -3,8 +3,8 @@
 #include "InstallerSignature.h"
 #include "ModLoaderArchive.h"
 #include "PublishError.h"
-#include "Sha256.h"
 #include "ZipWriter.h"
+#include "base/crypto/FileDigest.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -33,6 +33,15 @@ void copyFile(const QString &source, const QString &target)
     if (!file.copy(target))
         throw PublishError(source + QStringLiteral(": cannot be copied to ") + target
                            + QStringLiteral(": ") + file.errorString());
+}
+
+QString fileSha256(const QString &path)
+{
+    QFile file(path);
+    const QString digest = file.open(QIODevice::ReadOnly) ? sha256OfFile(file) : QString();
+    if (digest.isEmpty())
+        throw PublishError(path + QStringLiteral(": ") + file.errorString());
+    return digest;
 }
 
 QJsonObject publishModLoader(const QString &source, const QDir &tree)

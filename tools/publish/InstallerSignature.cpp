@@ -1,16 +1,12 @@
 #include "InstallerSignature.h"
 
-#include "FreeWith.h"
 #include "PublishError.h"
+#include "base/crypto/OpenSslHandles.h"
 
 #include <QFile>
 
-#include <openssl/bio.h>
 #include <openssl/err.h>
-#include <openssl/evp.h>
 #include <openssl/pem.h>
-
-#include <memory>
 
 namespace {
 
@@ -38,11 +34,11 @@ QByteArray readWhole(const QString &path)
 QString installerSignature(const QString &filePath, const QString &privateKeyPath)
 {
     const QByteArray pem = readWhole(privateKeyPath);
-    const std::unique_ptr<BIO, FreeWith<BIO_free>> bio(
+    const BioHandle bio(
         BIO_new_mem_buf(pem.constData(), pem.size()));
     if (!bio)
         fail(QStringLiteral("out of memory"));
-    const std::unique_ptr<EVP_PKEY, FreeWith<EVP_PKEY_free>> key(
+    const KeyHandle key(
         PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
     if (!key)
         fail(privateKeyPath + QStringLiteral(": no private key in PEM form"));
@@ -50,7 +46,7 @@ QString installerSignature(const QString &filePath, const QString &privateKeyPat
         throw PublishError(privateKeyPath + QStringLiteral(": not an Ed25519 key"));
 
     const QByteArray content = readWhole(filePath);
-    const std::unique_ptr<EVP_MD_CTX, FreeWith<EVP_MD_CTX_free>> context(EVP_MD_CTX_new());
+    const DigestContextHandle context(EVP_MD_CTX_new());
     if (!context || EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         fail(privateKeyPath + QStringLiteral(": cannot sign with this key"));
     const auto data = reinterpret_cast<const unsigned char *>(content.constData());

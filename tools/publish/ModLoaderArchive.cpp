@@ -1,19 +1,12 @@
 #include "ModLoaderArchive.h"
 
-#include "FreeWith.h"
 #include "PublishError.h"
-#include "Sha256.h"
+#include "base/archive/ArchiveHandles.h"
+#include "base/crypto/FileDigest.h"
 
 #include <QFile>
 
-#include <archive.h>
-#include <archive_entry.h>
-
-#include <memory>
-
 namespace {
-
-using ArchiveReader = std::unique_ptr<archive, FreeWith<archive_read_free>>;
 
 [[noreturn]] void fail(archive *reader, const QString &shownAs)
 {
@@ -45,18 +38,19 @@ QString entrySha256(archive *reader, const QString &shownAs)
     // refuse it too.
     if (status != ARCHIVE_EOF)
         fail(reader, shownAs);
-    return sha256.hexDigest();
+    const QString digest = sha256.hexDigest();
+    if (digest.isEmpty())
+        throw PublishError(shownAs + QStringLiteral(": SHA-256 failed"));
+    return digest;
 }
 
 } // namespace
 
 QString modLoaderLibrarySha256(const QString &archivePath, const QString &shownAs)
 {
-    ArchiveReader reader(archive_read_new());
+    const ArchiveReader reader = newArchiveReader();
     if (!reader)
         throw PublishError(QStringLiteral("out of memory"));
-    archive_read_support_filter_all(reader.get());
-    archive_read_support_format_all(reader.get());
     if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(),
                                    64 * 1024)
         != ARCHIVE_OK)

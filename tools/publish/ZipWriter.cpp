@@ -7,17 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <archive_entry.h>
-
 #include <algorithm>
 
 namespace {
 
-using Entry = std::unique_ptr<archive_entry, FreeWith<archive_entry_free>>;
-
-Entry makeEntry(const QString &name, mode_t typeAndMode, const QDateTime &modified)
+ArchiveEntry makeEntry(const QString &name, mode_t typeAndMode, const QDateTime &modified)
 {
-    Entry entry(archive_entry_new());
+    ArchiveEntry entry(archive_entry_new());
     if (!entry)
         throw PublishError(QStringLiteral("out of memory"));
     archive_entry_set_pathname_utf8(entry.get(), name.toUtf8().constData());
@@ -41,7 +37,7 @@ ZipWriter::ZipWriter(const QString &zipPath) : zipPath(zipPath), writer(archive_
 
 void ZipWriter::addFolder(const QString &name, const QDateTime &modified)
 {
-    const Entry entry = makeEntry(name + QLatin1Char('/'), AE_IFDIR | 0755, modified);
+    const ArchiveEntry entry = makeEntry(name + QLatin1Char('/'), AE_IFDIR | 0755, modified);
     if (archive_write_header(writer.get(), entry.get()) != ARCHIVE_OK)
         fail(name);
 }
@@ -52,7 +48,7 @@ void ZipWriter::addFile(const QString &name, const QString &sourcePath)
     if (!source.open(QIODevice::ReadOnly))
         throw PublishError(sourcePath + QStringLiteral(": ") + source.errorString());
     const qint64 size = source.size();
-    const Entry entry = makeEntry(name, AE_IFREG | 0644, QFileInfo(source).lastModified());
+    const ArchiveEntry entry = makeEntry(name, AE_IFREG | 0644, QFileInfo(source).lastModified());
     archive_entry_set_size(entry.get(), size);
     if (archive_write_header(writer.get(), entry.get()) != ARCHIVE_OK)
         fail(name);

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "FreeWith.h"
+#include "base/archive/ArchiveHandles.h"
 
 #include <QDateTime>
 #include <QString>
-
-#include <archive.h>
-
-#include <memory>
 
 // A zip file written with libarchive, entry by entry. Entry names are relative, with "/" between
 // folders, stored as UTF-8. Throws PublishError on any failure.
@@ -25,7 +21,7 @@ private:
     [[noreturn]] void fail(const QString &what) const;
 
     QString zipPath;
-    std::unique_ptr<archive, FreeWith<archive_write_free>> writer;
+    ArchiveWriter writer;
 };
 
 // Packs the contents of a folder (not the folder itself) as the root of a new zip. Symbolic links

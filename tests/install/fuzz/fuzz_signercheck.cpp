@@ -1,8 +1,8 @@
 // Feeds arbitrary files to the patcher trust check: first its verdict on libFuzzer's own buffer,
 // whose exact size lets AddressSanitizer see a read one byte too far (the check maps files by
 // pages), then the whole check through a file on disk, as the installation calls it.
-#include "install/PatcherImageTrust.h"
-#include "install/SignerCertificateCheck.h"
+#include "base/trust/PatcherImageTrust.h"
+#include "base/trust/SignerCertificateCheck.h"
 
 #include <QFile>
 #include <QTemporaryDir>

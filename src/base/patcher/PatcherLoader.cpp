@@ -1,4 +1,4 @@
-#include "install/PatcherLoader.h"
+#include "base/patcher/PatcherLoader.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
-#include "install/PatcherRunner.h"
+#include "base/patcher/PatcherRunner.h"
 
 #ifdef Q_OS_WIN
 
-#include "install/PatcherLoader.h"
+#include "base/patcher/PatcherLoader.h"
 
 #include <QFileInfo>
 
@@ -29,7 +29,7 @@ PatcherOutcome runPatcher(const QString &libraryPath, const QDir &gameDirectory)
 
 #else
 
-#include "install/WinePatcherHost.h"
+#include "base/patcher/WinePatcherHost.h"
 
 PatcherOutcome runPatcher(const QString &libraryPath, const QDir &gameDirectory)
 {

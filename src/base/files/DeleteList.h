@@ -8,6 +8,3 @@
 // whose ".." components climb above the game directory removes nothing: the list comes from the
 // network. Links inside the game directory are not resolved.
 void applyDeleteList(const QString &deleteListPath, const QDir &gameDirectory);
-
-// Whether a path as written stays inside the directory it is joined under.
-bool staysInsideWhenJoined(const QString &relativePath);

@@ -6,7 +6,7 @@
 
 // The remembered game directory, or the installer's record when nothing is remembered. The
 // registry is not read at all when a path is remembered.
-QString prefilledInstallPath(const std::function<QString()> &readRegistryPath);
+QString prefilledGameDirectory(const std::function<QString()> &readRegistryPath);
 
 // Stores a non-empty path; an empty one never clears what is stored.
-void rememberInstallPath(const QString &path);
+void rememberGameDirectory(const QString &path);

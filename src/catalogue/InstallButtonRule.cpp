@@ -1,6 +1,6 @@
 #include "InstallButtonRule.h"
 
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 #include "catalogue/ModlistTableLookup.h"
 
 #include <QItemSelectionModel>

@@ -2,7 +2,7 @@
 
 // Needs no Qt: the 32-bit patcher host for Wine is built from this file with mingw-w64 too.
 
-#include "install/PatcherResult.h"
+#include "base/patcher/PatcherResult.h"
 
 struct PatcherCall
 {

@@ -1,28 +1,20 @@
 #include "ArchiveHandles.h"
 
-#include <archive.h>
-
-void ArchiveReaderRelease::operator()(archive *reader) const
-{
-    archive_read_free(reader);
-}
-
-void DiskWriterRelease::operator()(archive *writer) const
-{
-    archive_write_free(writer);
-}
-
 ArchiveReader newArchiveReader()
 {
     ArchiveReader reader(archive_read_new());
+    if (!reader)
+        return reader;
     archive_read_support_format_all(reader.get());
-    archive_read_support_compression_all(reader.get());
+    archive_read_support_filter_all(reader.get());
     return reader;
 }
 
-DiskWriter newDiskWriter()
+ArchiveWriter newDiskWriter()
 {
-    DiskWriter writer(archive_write_disk_new());
+    ArchiveWriter writer(archive_write_disk_new());
+    if (!writer)
+        return writer;
     // Names reach the writer already joined under the extraction directory, so they are all
     // absolute: the writer's own absolute-path refusal cannot be used (see EntryConfinement).
     archive_write_disk_set_options(writer.get(),

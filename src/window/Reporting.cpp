@@ -1,6 +1,6 @@
 #include "Reporting.h"
 
-#include "app/KavraVodavi.h"
+#include "window/KavraVodavi.h"
 
 #include <QStatusBar>
 

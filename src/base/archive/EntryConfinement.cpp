@@ -1,5 +1,7 @@
 #include "EntryConfinement.h"
 
+#include "base/files/RelativePath.h"
+
 #include <QFile>
 #include <QStringList>
 
@@ -8,16 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-// Backslashes count too: the archives are made for Windows, where they separate names.
-bool isAbsoluteName(const QString &name)
-{
-    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')))
-        return true;
-    const bool driveLetter = name.size() >= 2 && name.at(1) == QLatin1Char(':')
-        && name.at(0).toLower() >= QLatin1Char('a') && name.at(0).toLower() <= QLatin1Char('z');
-    return driveLetter;
-}
 
 // "", "." or "./" would put a file where the extraction directory itself is.
 bool namesNoFile(const QString &name)
@@ -42,23 +34,19 @@ QString joinUnder(const QString &root, const QString &name)
     return root + QLatin1Char('/') + name;
 }
 
+enum class EntryPath { Name, HardLinkTarget };
+
 // The POSIX writer takes narrow names: give it the bytes Qt uses for the same path later, which
 // holds in any locale. The Windows writer takes wide names.
-void setPathName(archive_entry *entry, const QString &path)
+void setEntryPath(archive_entry *entry, EntryPath which, const QString &path)
 {
+    const bool name = which == EntryPath::Name;
 #ifdef Q_OS_WIN
-    archive_entry_copy_pathname_w(entry, path.toStdWString().c_str());
+    const std::wstring wide = path.toStdWString();
+    (name ? archive_entry_copy_pathname_w : archive_entry_copy_hardlink_w)(entry, wide.c_str());
 #else
-    archive_entry_copy_pathname(entry, QFile::encodeName(path).constData());
-#endif
-}
-
-void setHardLink(archive_entry *entry, const QString &path)
-{
-#ifdef Q_OS_WIN
-    archive_entry_copy_hardlink_w(entry, path.toStdWString().c_str());
-#else
-    archive_entry_copy_hardlink(entry, QFile::encodeName(path).constData());
+    const QByteArray narrow = QFile::encodeName(path);
+    (name ? archive_entry_copy_pathname : archive_entry_copy_hardlink)(entry, narrow.constData());
 #endif
 }
 
@@ -68,7 +56,7 @@ QString confineEntry(archive_entry *entry, const QString &root)
 {
     const QString name =
         utf8OrNarrow(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
-    if (isAbsoluteName(name))
+    if (isAbsoluteOnAnySystem(name))
         return QStringLiteral("Path is absolute: %1").arg(name);
     if (archive_entry_filetype(entry) != AE_IFDIR && namesNoFile(name))
         return QStringLiteral("Path names no file: %1").arg(name);
@@ -77,10 +65,10 @@ QString confineEntry(archive_entry *entry, const QString &root)
     if (archive_entry_hardlink(entry)) {
         const QString target =
             utf8OrNarrow(archive_entry_hardlink_utf8(entry), archive_entry_hardlink(entry));
-        if (isAbsoluteName(target))
+        if (isAbsoluteOnAnySystem(target))
             return QStringLiteral("Hard-link target is absolute: %1").arg(target);
-        setHardLink(entry, joinUnder(root, target));
+        setEntryPath(entry, EntryPath::HardLinkTarget, joinUnder(root, target));
     }
-    setPathName(entry, joinUnder(root, name));
+    setEntryPath(entry, EntryPath::Name, joinUnder(root, name));
     return QString();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ByteRange.h"
-#include "OpenSslHandles.h"
+#include "base/crypto/OpenSslHandles.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "InstallPathSettings.h"
+#include "GameDirectorySettings.h"
 
 #include <QSettings>
 
@@ -7,7 +7,7 @@ const QString group = QStringLiteral("kavra");
 const QString key = QStringLiteral("install_dir");
 } // namespace
 
-QString prefilledInstallPath(const std::function<QString()> &readRegistryPath)
+QString prefilledGameDirectory(const std::function<QString()> &readRegistryPath)
 {
     QSettings settings;
     settings.beginGroup(group);
@@ -16,7 +16,7 @@ QString prefilledInstallPath(const std::function<QString()> &readRegistryPath)
     return remembered.isEmpty() ? readRegistryPath() : remembered;
 }
 
-void rememberInstallPath(const QString &path)
+void rememberGameDirectory(const QString &path)
 {
     QSettings settings;
     settings.beginGroup(group);

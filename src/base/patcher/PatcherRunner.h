@@ -1,6 +1,6 @@
 #pragma once
 
-#include "install/PatcherResult.h"
+#include "base/patcher/PatcherResult.h"
 
 #include <QDir>
 #include <QString>

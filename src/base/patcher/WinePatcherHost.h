@@ -1,6 +1,6 @@
 #pragma once
 
-#include "install/PatcherRunner.h"
+#include "base/patcher/PatcherRunner.h"
 
 // The patcher host, a 32-bit Windows program installed beside the application, run with "wine"
 // from PATH in the player's Wine prefix. Judged by what the host prints alone: Wine without its

@@ -1,27 +1,12 @@
 #include "InstallerSignature.h"
 
+#include "base/crypto/OpenSslHandles.h"
+
 #include <QFile>
 
-#include <openssl/bio.h>
-#include <openssl/evp.h>
 #include <openssl/pem.h>
 
-#include <memory>
-
 namespace {
-
-struct BioFree
-{
-    void operator()(BIO *bio) const { BIO_free(bio); }
-};
-struct PkeyFree
-{
-    void operator()(EVP_PKEY *key) const { EVP_PKEY_free(key); }
-};
-struct MdCtxFree
-{
-    void operator()(EVP_MD_CTX *context) const { EVP_MD_CTX_free(context); }
-};
 
 bool readWhole(const QString &path, QByteArray *content)
 {
@@ -42,14 +27,14 @@ bool verifyInstallerSignature(const QString &filePath, const QString &signature,
         return false;
 
     // Declared in reverse order of release: context, then key, then BIO.
-    const std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(keyPem.constData(), keyPem.size()));
+    const BioHandle bio(BIO_new_mem_buf(keyPem.constData(), keyPem.size()));
     if (!bio)
         return false;
-    const std::unique_ptr<EVP_PKEY, PkeyFree> key(
+    const KeyHandle key(
             PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
     if (!key)
         return false;
-    const std::unique_ptr<EVP_MD_CTX, MdCtxFree> context(EVP_MD_CTX_new());
+    const DigestContextHandle context(EVP_MD_CTX_new());
     if (!context)
         return false;
     if (EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1)

@@ -1,6 +1,6 @@
 #include "AuthenticodeDigest.h"
 
-#include "OpenSslHandles.h"
+#include "base/crypto/OpenSslHandles.h"
 
 QByteArray authenticodeImageDigest(ByteRange file, const PeSignatureLayout &layout,
                                    const EVP_MD *algorithm)

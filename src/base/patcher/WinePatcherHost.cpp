@@ -1,4 +1,4 @@
-#include "install/WinePatcherHost.h"
+#include "base/patcher/WinePatcherHost.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+struct archive;
+
+// Receives each problem of an extraction as its line: "WARN: " or "ERROR: " and the reason.
+using ArchiveProblemSink = std::function<void(const QString &line)>;
+
+// Extracts the archive open on the file descriptor, from its start, into the directory, confining
+// every entry to it (refused entries are reported and skipped). True when the end of the archive
+// was reached and no header read, data copy or entry finish failed worse than a warning. An empty
+// directory path writes nothing: every entry is refused.
+bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
+                        const ArchiveProblemSink &report);
+
+// Copies the data of the reader's current entry to the writer. Returns libarchive's code: 0 on
+// success, else the failing call's, whose problem is reported.
+int copyArchiveEntryData(archive *reader, archive *writer, const ArchiveProblemSink &report);

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// The version of each mod last installed on this machine: group "installed" of the application's
+// settings, one key per mod id. The only place that reads or writes that group.
+
+// The recorded version, or an invalid variant when the mod was never installed here.
+QVariant installedVersion(const QString &modId);
+
+void recordInstalledVersion(const QString &modId, const QString &version);
