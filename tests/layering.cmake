@@ -1,0 +1,32 @@
+# Folders of src/ depend one way: a file includes only its own folder and folders of a lower
+# layer. Run as a test: cmake -DSOURCE_DIR=<src> -P layering.cmake
+set(layer_base 0)
+set(layer_window 1)
+set(layer_gamedir 2)
+set(layer_catalogue 2)
+set(layer_api 3)
+set(layer_install 3)
+set(layer_download 4)
+set(layer_app 5)
+
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+set(violations "")
+foreach(source IN LISTS sources)
+    string(REGEX MATCH "^[^/]+" folder "${source}")
+    if(NOT DEFINED layer_${folder})
+        string(APPEND violations "\n  ${source}: folder ${folder} has no layer")
+        continue()
+    endif()
+    file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^#include \"[a-z]+/")
+    foreach(line IN LISTS includes)
+        string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" included "${line}")
+        if(NOT included STREQUAL folder
+           AND (NOT DEFINED layer_${included} OR NOT layer_${included} LESS layer_${folder}))
+            string(APPEND violations "\n  ${source}: ${line}")
+        endif()
+    endforeach()
+endforeach()
+if(violations)
+    message(FATAL_ERROR "includes against the layers (base < window < gamedir, catalogue < api, "
+                        "install < download < app):${violations}")
+endif()
