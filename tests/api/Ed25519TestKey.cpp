@@ -2,7 +2,6 @@
 
 #include <QFile>
 
-#include <openssl/bio.h>
 #include <openssl/pem.h>
 
 Ed25519TestKey::Ed25519TestKey() : key(EVP_PKEY_Q_keygen(nullptr, nullptr, "ED25519")) { }
@@ -13,14 +12,13 @@ Ed25519TestKey::Ed25519TestKey(const QString &privateKeyPemPath)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("Missing key %s", qPrintable(privateKeyPemPath));
     const QByteArray pem = file.readAll();
-    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), pem.size()),
-                                                        &BIO_free);
+    const BioHandle bio(BIO_new_mem_buf(pem.constData(), pem.size()));
     key.reset(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
 }
 
 QByteArray Ed25519TestKey::publicKeyPem() const
 {
-    const std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+    const BioHandle bio(BIO_new(BIO_s_mem()));
     PEM_write_bio_PUBKEY(bio.get(), key.get());
     char *data = nullptr;
     const long size = BIO_get_mem_data(bio.get(), &data);
@@ -29,8 +27,7 @@ QByteArray Ed25519TestKey::publicKeyPem() const
 
 QByteArray Ed25519TestKey::sign(const QByteArray &message) const
 {
-    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
-                                                                           &EVP_MD_CTX_free);
+    const DigestContextHandle context(EVP_MD_CTX_new());
     EVP_DigestSignInit(context.get(), nullptr, nullptr, nullptr, key.get());
     QByteArray signature(64, '\0');
     size_t length = size_t(signature.size());

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "base/crypto/OpenSslHandles.h"
+
 #include <QByteArray>
 #include <QString>
-
-#include <openssl/evp.h>
-
-#include <memory>
 
 // A key pair made by the test, to sign installers the way a release is signed.
 class Ed25519TestKey
@@ -19,9 +17,5 @@ public:
     QByteArray sign(const QByteArray &message) const;
 
 private:
-    struct Free
-    {
-        void operator()(EVP_PKEY *key) const { EVP_PKEY_free(key); }
-    };
-    std::unique_ptr<EVP_PKEY, Free> key;
+    KeyHandle key;
 };

@@ -1,14 +1,12 @@
 #include "TestArchive.h"
 
+#include "base/archive/ArchiveHandles.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
-#include <archive.h>
-#include <archive_entry.h>
-
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -17,19 +15,9 @@ bool carriesData(const TestEntry &source)
     return source.kind == TestEntry::HardLink && !source.data.isEmpty();
 }
 
-struct WriterRelease
+ArchiveEntry newEntry(const TestEntry &source)
 {
-    void operator()(archive *writer) const { archive_write_free(writer); }
-};
-
-struct EntryRelease
-{
-    void operator()(archive_entry *entry) const { archive_entry_free(entry); }
-};
-
-std::unique_ptr<archive_entry, EntryRelease> newEntry(const TestEntry &source)
-{
-    std::unique_ptr<archive_entry, EntryRelease> entry(archive_entry_new());
+    ArchiveEntry entry(archive_entry_new());
     archive_entry_copy_pathname(entry.get(), source.name.constData());
     archive_entry_set_mtime(entry.get(), 981173106, 0); // 2001-02-03 04:05:06 UTC
     switch (source.kind) {
@@ -143,7 +131,7 @@ QString withHardLinksCarryingData(const QString &path, const TestEntries &entrie
 QString writeTestArchive(const QString &path, const QString &format, const QString &filter,
                          const TestEntries &entries)
 {
-    std::unique_ptr<archive, WriterRelease> writer(archive_write_new());
+    ArchiveWriter writer(archive_write_new());
     const auto failed = [&writer] {
         const QString text = QString::fromLocal8Bit(archive_error_string(writer.get()));
         return text.isEmpty() ? QStringLiteral("libarchive's writer failed") : text;
