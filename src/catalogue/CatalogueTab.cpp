@@ -14,7 +14,9 @@
 void addCatalogueTab(KavraVodavi *window, const QString &title, const QJsonArray &mods)
 {
     auto *page = new ModlistTabWidget;
-    window->ui.tabWidget->addTab(page, title);
+    // The category's name as written: a single "&" would mark a shortcut and vanish.
+    window->ui.tabWidget->addTab(page,
+                                 QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
     QTableView *table = findModlistTable(page);
     // Not owned by the table; the catalogue lives as long as the program.
     table->setModel(new ModlistModel(mods));
