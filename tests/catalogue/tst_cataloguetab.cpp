@@ -96,6 +96,8 @@ private slots:
         QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
         QVERIFY(table->verticalHeader()->isHidden());
+        // Tab leaves the table for Install; the arrow keys move between rows.
+        QVERIFY(!table->tabKeyNavigation());
         QVERIFY(!table->model());
     }
 
