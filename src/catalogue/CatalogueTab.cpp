@@ -14,8 +14,12 @@
 void addCatalogueTab(KavraVodavi *window, const QString &title, const QJsonArray &mods)
 {
     auto *page = new ModlistTabWidget;
-    window->ui.tabWidget->addTab(page, title);
+    // The category's name as written: a single "&" would mark a shortcut and vanish.
+    window->ui.tabWidget->addTab(page,
+                                 QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
     QTableView *table = findModlistTable(page);
+    // A page joins the end of the window's focus chain; Tab should reach Install after the table.
+    QWidget::setTabOrder(table, window->ui.patchButton);
     // Not owned by the table; the catalogue lives as long as the program.
     table->setModel(new ModlistModel(mods));
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

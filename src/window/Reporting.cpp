@@ -13,6 +13,8 @@ void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &titl
                     const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // A box may carry a mod author's words (the notes): shown as written, never as markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -3,10 +3,14 @@
 #include "TestWindow.h"
 #include "TlsTestServer.h"
 #include "app/CacheDirectory.h"
-#include "window/KavraVodavi.h"
 #include "gamedir/GameDirectorySettings.h"
+#include "window/KavraVodavi.h"
+#include "window/Reporting.h"
 #include "gamedir/InstallationPathPrompt.h"
 
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -28,7 +32,7 @@ private slots:
     {
         QVERIFY(QSettings().fileName().endsWith(QStringLiteral("/Tessvik/Kavra Vodavi.conf")));
         QVERIFY(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
-                        .endsWith(QStringLiteral("/Tessvik/Kavra Vodavi")));
+                    .endsWith(QStringLiteral("/Tessvik/Kavra Vodavi")));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.1.2"));
     }
 
@@ -83,6 +87,29 @@ private slots:
         });
         KavraVodavi window;
         QVERIFY(cacheGoneAtPrompt);
+    }
+
+    // A mod's notes are the author's words: markup in them shows as typed, even on a first line.
+    void messageBoxShowsTextAsWritten()
+    {
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        const QString text =
+            QStringLiteral("<b>Graphics & <i>UI</i></b>\n&amp; <br> Kär \u5730\u56fe");
+        QString shown;
+        responder.expect([&](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            for (QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text() == text)
+                    shown = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        showMessageBox(window.get(), QMessageBox::Information, QStringLiteral("Mod information"),
+                       text);
+        QCOMPARE(shown, text);
+        QVERIFY(responder.unexpected().isEmpty());
     }
 
     void removingAnEmptyCacheLocationRemovesNothing()

@@ -9,6 +9,7 @@
 #include "catalogue/ModlistTabWidget.h"
 #include "catalogue/ModlistTableLookup.h"
 
+#include <QAccessible>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -95,6 +96,8 @@ private slots:
         QCOMPARE(table->selectionMode(), QAbstractItemView::SingleSelection);
         QCOMPARE(table->selectionBehavior(), QAbstractItemView::SelectRows);
         QVERIFY(table->verticalHeader()->isHidden());
+        // Tab leaves the table for Install; the arrow keys move between rows.
+        QVERIFY(!table->tabKeyNavigation());
         QVERIFY(!table->model());
     }
 
@@ -140,6 +143,34 @@ private slots:
                      header->length() - header->sectionSize(1) - header->sectionSize(2));
         }
         QVERIFY(responder.unexpected().isEmpty());
+    }
+
+    void tabTitlesShowAsWritten_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ampersand and tags") << QStringLiteral("Graphics & <i>UI</i>");
+        QTest::newRow("ampersand before a letter") << QStringLiteral("&Maps");
+        QTest::newRow("ampersand at the end") << QStringLiteral("Maps &");
+        QTest::newRow("double ampersand") << QStringLiteral("Roads && Rails");
+        QTest::newRow("markup") << QStringLiteral("<b>Bold</b> <a href=\"x\">link</a> &amp;");
+        QTest::newRow("non-ASCII") << QStringLiteral("Kär & Łódź \u5730\u56fe \u2603");
+    }
+
+    // The tab bar shows, and reads out, what the server wrote, and takes no Alt shortcut from it.
+    void tabTitlesShowAsWritten()
+    {
+        QFETCH(QString, title);
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        addCatalogueTab(window.get(), title, mods({"Harbour"}));
+
+        QTabBar *bar = window->ui.tabWidget->tabBar();
+        QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(bar);
+        QVERIFY(tabs);
+        QCOMPARE(tabs->child(0)->text(QAccessible::Name), title);
+        QVERIFY(QKeySequence::mnemonic(bar->tabText(0)).isEmpty());
+        QCOMPARE(bar->tabText(0), QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
     }
 
     void firstTabLeavesInstallAsItWas_data()

@@ -6,6 +6,7 @@
 #include "TestWindow.h"
 #include "TlsTestServer.h"
 #include "WineForTests.h"
+#include "catalogue/CatalogueTab.h"
 #include "window/KavraVodavi.h"
 #include "install/ModLoaderInstallation.h"
 
@@ -121,6 +122,11 @@ private:
     bool install()
     {
         window->ui.patchButton->click();
+        return waitUntilIdle();
+    }
+
+    bool waitUntilIdle()
+    {
         return QTest::qWaitFor(
             [this] {
                 return window->ui.progressBar->maximum() == 1 && window->ui.tabWidget->isEnabled()
@@ -154,10 +160,7 @@ private slots:
         responder = std::make_unique<ModalResponder>();
     }
 
-    void cleanup()
-    {
-        closeTestWindow(window, responder, game);
-    }
+    void cleanup() { closeTestWindow(window, responder, game); }
 
     void installs_data()
     {
@@ -426,6 +429,65 @@ private slots:
                        {QStringLiteral("a.txt"), "v2"},
                        {QStringLiteral("only-in-v1.txt"), "v1"}}));
         QCOMPARE(installedVersion(QStringLiteral("m")), QStringLiteral("2.0"));
+    }
+
+    void installFromTheKeyboard_data()
+    {
+        QTest::addColumn<Qt::Key>("pressKey");
+        QTest::newRow("Space") << Qt::Key_Space;
+        QTest::newRow("Return") << Qt::Key_Return;
+        QTest::newRow("Enter") << Qt::Key_Enter;
+    }
+
+    // Tab goes tab bar, table, Install, then the banner's Update while the banner shows; the
+    // arrow keys choose the row and the key presses the focused button.
+    void installFromTheKeyboard()
+    {
+        QFETCH(Qt::Key, pressKey);
+        const QJsonObject first {{QStringLiteral("id"), QStringLiteral("first")},
+                                 {QStringLiteral("displayName"), QStringLiteral("First")},
+                                 {QStringLiteral("version"), QStringLiteral("1")}};
+        const QJsonObject second {{QStringLiteral("id"), QStringLiteral("second")},
+                                  {QStringLiteral("displayName"), QStringLiteral("Second")},
+                                  {QStringLiteral("version"), QStringLiteral("2")}};
+        start({{first, zipOf({TestEntry::file("first.txt", "1")})},
+               {second, zipOf({TestEntry::file("second.txt", "2")})}});
+        // A later category's page joins the window after the first one, as the next tab.
+        addCatalogueTab(window.get(), QStringLiteral("More"), QJsonArray {first, second});
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // Keys go where the system sends them: to the focused widget, else to the window.
+        const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+            QWidget *focused = QApplication::focusWidget();
+            QTest::keyClick(focused ? focused : window.get(), key, modifiers);
+        };
+
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->ui.tabWidget->tabBar());
+        press(Qt::Key_Right);
+        QCOMPARE(window->ui.tabWidget->currentIndex(), 1);
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), table());
+        press(Qt::Key_Down);
+        QVERIFY(window->ui.patchButton->isEnabled());
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->ui.patchButton);
+
+        window->ui.modLoaderUpdateWidget->show();
+        press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->ui.modLoaderUpdateButton);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), window->ui.patchButton);
+        window->ui.modLoaderUpdateWidget->hide();
+
+        press(pressKey);
+        QVERIFY2(!lines.isEmpty(), "the key did not press Install");
+        QCOMPARE(lines.first(), QStringLiteral("Downloading \"Second\"..."));
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(apiTestServer().requests().constLast(),
+                 QStringLiteral("GET /api/download-mod?id=second"));
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Done."));
+        QCOMPARE(installedVersion(QStringLiteral("second")), QStringLiteral("2"));
     }
 
     void installWithoutSelectionDoesNothing()
