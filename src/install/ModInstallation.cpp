@@ -8,6 +8,7 @@
 #include "base/records/Mod.h"
 #include "base/trust/SignerCertificateCheck.h"
 #include "base/uninstall/InstallationJournal.h"
+#include "catalogue/RowRefresh.h"
 #include "window/KavraVodavi.h"
 #include "window/Reporting.h"
 
@@ -65,16 +66,6 @@ bool isEmptyDirectory(const QString &path)
 {
     return QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden
                               | QDir::System);
-}
-
-// The row of the captured model, not of whatever tab is current now.
-void refreshRow(const QPersistentModelIndex &row)
-{
-    if (!row.isValid())
-        return;
-    auto *model = const_cast<QAbstractItemModel *>(row.model());
-    const int lastColumn = model->columnCount(QModelIndex()) - 1;
-    emit model->dataChanged(row.sibling(row.row(), 0), row.sibling(row.row(), lastColumn), {});
 }
 
 bool needsModLoader(KavraVodavi *window)
