@@ -1,10 +1,11 @@
 #include "CatalogueTab.h"
 
 #include "catalogue/InstallButtonRule.h"
-#include "window/KavraVodavi.h"
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTabWidget.h"
 #include "catalogue/ModlistTableLookup.h"
+#include "catalogue/UninstallMenu.h"
+#include "window/KavraVodavi.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -27,4 +28,5 @@ void addCatalogueTab(KavraVodavi *window, const QString &title, const QJsonArray
                      [window](const QItemSelection &selected) {
                          applyInstallButtonRuleForSelection(window, selected);
                      });
+    offerUninstallMenu(window, table);
 }

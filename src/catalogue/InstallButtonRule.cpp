@@ -1,7 +1,7 @@
 #include "InstallButtonRule.h"
 
-#include "window/KavraVodavi.h"
 #include "catalogue/ModlistTableLookup.h"
+#include "window/KavraVodavi.h"
 
 #include <QItemSelectionModel>
 #include <QTableView>

@@ -1,5 +1,6 @@
 #include "ModlistTableLookup.h"
 
+#include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -7,10 +8,20 @@ QTableView *findModlistTable(QWidget *page)
 {
     if (!page)
         return nullptr;
-    return page->findChild<QTableView *>(QStringLiteral("modlistTable"), Qt::FindChildrenRecursively);
+    return page->findChild<QTableView *>(QStringLiteral("modlistTable"),
+                                         Qt::FindChildrenRecursively);
 }
 
 QTableView *currentModlistTable(QTabWidget *tabs)
 {
     return findModlistTable(tabs->currentWidget());
+}
+
+QModelIndex selectedModRow(QTabWidget *tabs)
+{
+    QTableView *table = currentModlistTable(tabs);
+    if (!table || !table->selectionModel())
+        return QModelIndex();
+    const QModelIndexList selected = table->selectionModel()->selectedRows(0);
+    return selected.isEmpty() ? QModelIndex() : selected.first();
 }

@@ -4,18 +4,11 @@
 #include "catalogue/ModlistTableLookup.h"
 #include "install/ModInstallation.h"
 
-#include <QItemSelectionModel>
-#include <QTableView>
-
 void KavraVodavi::installSelectedMod()
 {
-    QTableView *table = currentModlistTable(ui.tabWidget);
-    if (!table || !table->selectionModel())
+    const QModelIndex row = selectedModRow(ui.tabWidget);
+    if (!row.isValid())
         return;
-    const QModelIndexList selected = table->selectionModel()->selectedRows(0);
-    if (selected.isEmpty())
-        return;
-    const QModelIndex row = selected.first();
     const Mod mod = row.data(Qt::UserRole).value<Mod>();
     const QPersistentModelIndex capturedRow(row);
     downloadMod(mod, [this, mod, capturedRow](const QTemporaryDir &directory) {

@@ -1,14 +1,16 @@
 #include "ModInstallation.h"
 
-#include "window/KavraVodavi.h"
-#include "window/Reporting.h"
-#include "base/records/Mod.h"
 #include "base/files/DeleteList.h"
 #include "base/files/MergeDirectory.h"
-#include "base/patcher/PatcherRunner.h"
-#include "base/trust/SignerCertificateCheck.h"
 #include "base/files/TextFile.h"
+#include "base/patcher/PatcherRunner.h"
 #include "base/records/InstalledVersions.h"
+#include "base/records/Mod.h"
+#include "base/trust/SignerCertificateCheck.h"
+#include "base/uninstall/InstallationJournal.h"
+#include "catalogue/RowRefresh.h"
+#include "window/KavraVodavi.h"
+#include "window/Reporting.h"
 
 #include <QDebug>
 #include <QDir>
@@ -23,7 +25,8 @@ QString quoted(const Mod &mod)
 }
 
 // The patcher stage; false when it failed (its status line is shown).
-bool runVerifiedPatcher(KavraVodavi *window, const Mod &mod, const QString &patcherPath)
+bool runVerifiedPatcher(KavraVodavi *window, const Mod &mod, const QString &patcherPath,
+                        InstallationJournal &journal)
 {
     showStatus(window,
                QStringLiteral("Verifying patcher in ") + quoted(mod) + QStringLiteral("..."));
@@ -32,6 +35,7 @@ bool runVerifiedPatcher(KavraVodavi *window, const Mod &mod, const QString &patc
         return false;
     }
     showStatus(window, QStringLiteral("Applying ") + quoted(mod) + QStringLiteral("..."));
+    journal.notePatcherRan();
     const PatcherOutcome outcome = runPatcher(patcherPath, window->installDir);
     switch (outcome.result) {
     case PatcherResult::Succeeded:
@@ -64,16 +68,6 @@ bool isEmptyDirectory(const QString &path)
                               | QDir::System);
 }
 
-// The row of the captured model, not of whatever tab is current now.
-void refreshRow(const QPersistentModelIndex &row)
-{
-    if (!row.isValid())
-        return;
-    auto *model = const_cast<QAbstractItemModel *>(row.model());
-    const int lastColumn = model->columnCount(QModelIndex()) - 1;
-    emit model->dataChanged(row.sibling(row.row(), 0), row.sibling(row.row(), lastColumn), {});
-}
-
 bool needsModLoader(KavraVodavi *window)
 {
     const QDir &gameDirectory = window->installDir;
@@ -89,10 +83,13 @@ void installMod(KavraVodavi *window, const Mod &mod, const QPersistentModelIndex
 {
     const QDir extracted(directory.path());
     bool failed = false;
+    // Saved once the game directory was written to, failed or not, so that Uninstall can take
+    // back what came. A record that cannot be saved leaves the installation as it is.
+    InstallationJournal journal(window->installDir, mod.id);
 
     const QString patcherPath = extracted.filePath(QStringLiteral("patcher.dll"));
     if (isControlFile(patcherPath))
-        failed = !runVerifiedPatcher(window, mod, patcherPath);
+        failed = !runVerifiedPatcher(window, mod, patcherPath, journal);
 
     if (!failed && isEmptyDirectory(directory.path())) {
         showStatus(window,
@@ -100,11 +97,15 @@ void installMod(KavraVodavi *window, const Mod &mod, const QPersistentModelIndex
         failed = true;
     }
 
-    if (!failed && !mergeDirectory(extracted, window->installDir)) {
-        showStatus(window,
-                   QStringLiteral("ERROR: Failed to copy files to Kavra directory. The mod "
-                                  "may be partially installed."));
-        failed = true;
+    if (!failed) {
+        const bool copied = mergeDirectory(extracted, window->installDir, &journal);
+        journal.save();
+        if (!copied) {
+            showStatus(window,
+                       QStringLiteral("ERROR: Failed to copy files to Kavra directory. The mod "
+                                      "may be partially installed."));
+            failed = true;
+        }
     }
 
     if (!failed && needsModLoader(window))
@@ -122,8 +123,10 @@ void installMod(KavraVodavi *window, const Mod &mod, const QPersistentModelIndex
     showStatus(window, QStringLiteral("Done."));
 
     const QString deleteList = extracted.filePath(QStringLiteral("DELETE"));
-    if (isControlFile(deleteList))
-        applyDeleteList(deleteList, window->installDir);
+    if (isControlFile(deleteList)) {
+        applyDeleteList(deleteList, window->installDir, &journal);
+        journal.save();
+    }
 
     const QString notesPath = extracted.filePath(QStringLiteral("NOTES"));
     QString notes;

@@ -31,6 +31,7 @@ public:
                   const DownloadContinuation &onDownloaded);
     void downloadMod(const Mod &mod, const ExtractionContinuation &onExtracted);
     void installSelectedMod();
+    void uninstallSelectedMod();
     void updateModLoader();
     bool extractArchive(QFile *file, const QTemporaryDir &directory);
     int copyEntryData(archive *reader, archive *writer);

@@ -6,9 +6,12 @@
 #include "TestWindow.h"
 #include "TlsTestServer.h"
 #include "WineForTests.h"
+#include "base/files/OwnFolder.h"
+#include "base/uninstall/InstallationRecord.h"
 #include "catalogue/CatalogueTab.h"
 #include "window/KavraVodavi.h"
 #include "install/ModLoaderInstallation.h"
+#include "window/KavraVodavi.h"
 
 #include <QCryptographicHash>
 #include <QItemSelectionModel>
@@ -48,6 +51,15 @@ QByteArray fixture(const QString &name)
     if (!file.open(QIODevice::ReadOnly))
         qFatal("missing fixture %s", qPrintable(name));
     return file.readAll();
+}
+
+// The game's files; our own folder holds the installation records, tested on their own.
+Tree gameFiles(const QString &root)
+{
+    Tree tree = readTree(root);
+    for (auto it = tree.begin(); it != tree.end();)
+        it = isInOwnFolder(it.key()) ? tree.erase(it) : std::next(it);
+    return tree;
 }
 
 QString installedVersion(const QString &id)
@@ -294,11 +306,13 @@ private slots:
         for (auto it = gameAfter.begin(); it != gameAfter.end(); ++it)
             expected.insert(it.key(),
                             it.value() == "GAME" ? ("Z:" + game->path()).toUtf8() : it.value());
-        QCOMPARE(readTree(game->path()), expected);
+        QCOMPARE(gameFiles(game->path()), expected);
         QCOMPARE(readTree(outside.path()), Tree({{QStringLiteral("absolute.txt"), "sentinel"}}));
         QVERIFY(QFile::remove(beside));
         QCOMPARE(this->boxes(), boxes);
         const bool succeeded = lastLine == QLatin1String("Done.");
+        if (succeeded)
+            QVERIFY(hasInstallationRecord(QDir(game->path()), QStringLiteral("the-mod")));
         QCOMPARE(installedVersion(QStringLiteral("the-mod")),
                  succeeded ? QStringLiteral("2.1") : QString());
         QCOMPARE(table()->model()->index(0, 2).data().toString(),
@@ -424,7 +438,7 @@ private slots:
         QCOMPARE(table()->model()->index(0, 2).data().toString(), QStringLiteral("1.0"));
         select(0);
         QVERIFY(install());
-        QCOMPARE(readTree(game->path()),
+        QCOMPARE(gameFiles(game->path()),
                  Tree({{QStringLiteral("Velmora.exe"), QByteArray()},
                        {QStringLiteral("a.txt"), "v2"},
                        {QStringLiteral("only-in-v1.txt"), "v1"}}));

@@ -1,11 +1,27 @@
 #include "DeleteList.h"
 
+#include "base/files/FileChangeJournal.h"
+#include "base/files/OwnFolder.h"
 #include "base/files/RelativePath.h"
 
 #include <QFile>
 #include <QTextStream>
 
-void applyDeleteList(const QString &deleteListPath, const QDir &gameDirectory)
+namespace {
+
+void removeFileTold(const QString &path, FileChangeJournal *journal)
+{
+    if (journal && !journal->beforeChanging(path))
+        return;
+    QFile::remove(path);
+    if (journal)
+        journal->changed(path);
+}
+
+} // namespace
+
+void applyDeleteList(const QString &deleteListPath, const QDir &gameDirectory,
+                     FileChangeJournal *journal)
 {
     QFile list(deleteListPath);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -13,10 +29,10 @@ void applyDeleteList(const QString &deleteListPath, const QDir &gameDirectory)
     QTextStream lines(&list);
     while (!lines.atEnd()) {
         const QString line = lines.readLine();
-        if (line.isEmpty() || !staysInsideWhenJoined(line))
+        if (line.isEmpty() || !staysInsideWhenJoined(line) || isInOwnFolder(line))
             continue;
         const QString path = gameDirectory.filePath(line);
         if (QFileInfo(path).isFile())
-            QFile::remove(path);
+            removeFileTold(path, journal);
     }
 }

@@ -21,3 +21,10 @@ void recordInstalledVersion(const QString &modId, const QString &version)
     settings.beginGroup(installedGroup);
     settings.setValue(modId, version);
 }
+
+void forgetInstalledVersion(const QString &modId)
+{
+    QSettings settings;
+    settings.beginGroup(installedGroup);
+    settings.remove(modId);
+}

@@ -10,3 +10,6 @@
 QVariant installedVersion(const QString &modId);
 
 void recordInstalledVersion(const QString &modId, const QString &version);
+
+// The mod is no longer installed here: its row's "Last Installed" is empty again.
+void forgetInstalledVersion(const QString &modId);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Told by the merge and the delete list what they do to the game directory, with full paths.
+class FileChangeJournal
+{
+public:
+    virtual ~FileChangeJournal() = default;
+
+    // Before a file is written or removed. False when what stands there could not be kept: the
+    // file must then stay as it is.
+    virtual bool beforeChanging(const QString &path) = 0;
+    // After the write or the removal, whether it succeeded or not.
+    virtual void changed(const QString &path) = 0;
+    virtual void folderCreated(const QString &path) = 0;
+
+protected:
+    FileChangeJournal() = default;
+    FileChangeJournal(const FileChangeJournal &) = default;
+    FileChangeJournal &operator=(const FileChangeJournal &) = default;
+};

@@ -1,0 +1,16 @@
+#include "OwnFolder.h"
+
+#include <QDir>
+
+QString ownFolderName()
+{
+    return QStringLiteral(".kavra-vodavi");
+}
+
+bool isInOwnFolder(const QString &relativePath)
+{
+    const QString path =
+        QDir::cleanPath(QString(relativePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
+    const QString first = path.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty);
+    return first.compare(ownFolderName(), Qt::CaseInsensitive) == 0;
+}
