@@ -9,7 +9,6 @@
 #include "base/files/OwnFolder.h"
 #include "base/uninstall/InstallationRecord.h"
 #include "catalogue/CatalogueTab.h"
-#include "window/KavraVodavi.h"
 #include "install/ModLoaderInstallation.h"
 #include "window/KavraVodavi.h"
 
