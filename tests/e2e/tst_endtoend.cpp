@@ -148,7 +148,9 @@ private slots:
 
         QCOMPARE(
             filesUnder(game()),
-            QStringList({QStringLiteral("Velmora.exe"), QStringLiteral("data/market/stalls.ini"),
+            QStringList({QStringLiteral(".kavra-vodavi/%1/record.json")
+                                 .arg(QString::fromLatin1(QByteArray("night-market").toHex())),
+                         QStringLiteral("Velmora.exe"), QStringLiteral("data/market/stalls.ini"),
                          QStringLiteral("dinput8.dll"), QStringLiteral("sound/harbour-bells.ogg"),
                          QStringLiteral("textures/market/awnings.dds")}));
         for (const QString &file : {QStringLiteral("data/market/stalls.ini"),
