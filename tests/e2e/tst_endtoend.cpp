@@ -53,7 +53,9 @@ const QPoint installButton(51, 46);
 
 // The real program against nginx serving a tree published by vodavi-publish, on a private X
 // display, played as a player would: the demo catalogue of scripts/demo-catalogue, whose first mod
-// brings notes, and its game directory, whose "mods" folder makes the mod loader follow.
+// brings a signed 32-bit patcher and notes, and its game directory, whose "mods" folder makes the
+// mod loader follow. The program is the one built with the test certificate pinned, which signs the
+// patcher; it runs its patcher through Wine in the run's prefix.
 class EndToEndTest : public QObject
 {
     Q_OBJECT
@@ -65,9 +67,10 @@ private slots:
         // nginx, started as root, reads the tree as "nobody".
         QVERIFY(QFile::setPermissions(
             work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther));
-        const ProgramRun catalogue =
-            runProgram(QStringLiteral("bash"),
-                       {QStringLiteral(VODAVI_DEMO_CATALOGUE_SCRIPT), sources(), game()});
+        const ProgramRun catalogue = runProgram(
+            QStringLiteral("bash"),
+            {QStringLiteral(VODAVI_DEMO_CATALOGUE_SCRIPT), sources(), game(),
+             testDataPath(QStringLiteral("mod.pem")), testDataPath(QStringLiteral("mod.key"))});
         QVERIFY2(catalogue.ran, qPrintable(catalogue.failure));
         QVERIFY2(catalogue.exitCode == 0, catalogue.errors);
         const ProgramRun publish =
@@ -90,7 +93,10 @@ private slots:
                            QStringLiteral("127.0.0.1:%1").arg(nginx.port()));
         app.setProcessEnvironment(environment);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(applicationBinaryPath(), QStringList());
+        // Through scripts/run-32bit alone, not the whole test: nginx, started by the test as root,
+        // serves as "nobody", whom the wrapper's namespace does not know.
+        app.start(sourceTreePath(QStringLiteral("scripts/run-32bit")),
+                  {testKeysApplicationBinaryPath()});
         QVERIFY(app.waitForStarted());
 
         const QString prompt = x.waitForWindow(QStringLiteral("^Kavra Installation Directory$"));
@@ -151,8 +157,11 @@ private slots:
             QStringList({QStringLiteral(".kavra-vodavi/%1/record.json")
                                  .arg(QString::fromLatin1(QByteArray("night-market").toHex())),
                          QStringLiteral("Velmora.exe"), QStringLiteral("data/market/stalls.ini"),
-                         QStringLiteral("dinput8.dll"), QStringLiteral("sound/harbour-bells.ogg"),
+                         QStringLiteral("dinput8.dll"), QStringLiteral("night-market.patch"),
+                         QStringLiteral("sound/harbour-bells.ogg"),
                          QStringLiteral("textures/market/awnings.dds")}));
+        QCOMPARE(QString::fromUtf8(readFile(game() + QStringLiteral("/night-market.patch"))),
+                 QStringLiteral("stalls open at dusk in Z:") + game());
         for (const QString &file : {QStringLiteral("data/market/stalls.ini"),
                                     QStringLiteral("textures/market/awnings.dds")})
             QCOMPARE(readFile(game() + QLatin1Char('/') + file),
@@ -179,7 +188,7 @@ private slots:
 
 private:
     QString sources() const { return work.filePath(QStringLiteral("sources")); }
-    QString game() const { return work.filePath(QStringLiteral("game")); }
+    QString game() const { return work.filePath(QStringLiteral("Kavra Game")); }
     QString tree() const { return work.filePath(QStringLiteral("tree")); }
     QByteArray accessLog() const { return readFile(nginx.accessLogPath()); }
     QString screenshotPath() const

@@ -157,17 +157,15 @@ private:
 private slots:
     void initTestCase()
     {
-        const QString missing =
-            prepareWineForTests(root.path(), "win64", QStringLiteral("/usr/lib/wine/wine64"));
+        const QString missing = prepareWineForTests(root.path());
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
     }
-
-    void cleanupTestCase() { QProcess::execute(QStringLiteral("wineserver"), {"-k"}); }
 
     void init()
     {
         QSettings().remove(QStringLiteral("installed"));
-        game = std::make_unique<TestGameDirectory>();
+        // Where players keep games: spaces and letters beyond ASCII in the path.
+        game = std::make_unique<TestGameDirectory>(QStringLiteral("Kavra Spiel \u00c5g\u00e5rd"));
         responder = std::make_unique<ModalResponder>();
     }
 
@@ -226,25 +224,40 @@ private slots:
                      {QStringLiteral("kept-by-name.txt"), "x"}})
             << done << QStringList();
         QTest::newRow("a patcher that succeeds runs before the copy")
-            << TestEntries {TestEntry::file("patcher.dll", fixture("install_writes_file_mod")),
+            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_writes_file_mod")),
                             TestEntry::file("mod.txt", "m")}
             << velmora
             << with({{QStringLiteral("mod.txt"), "m"}, {QStringLiteral("patched.txt"), "GAME"}})
             << done << QStringList();
         QTest::newRow("a patcher that fails: nothing copied")
-            << TestEntries {TestEntry::file("patcher.dll", fixture("install_fails_mod")),
+            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_fails_mod")),
                             TestEntry::file("mod.txt", "m")}
             << velmora << velmora
             << QStringLiteral("ERROR: Patching failed: Velmora.exe is newer than this patch "
                               "(caf\u00e9)")
             << QStringList {QStringLiteral("Error: ") + installFailed};
         QTest::newRow("an untrusted patcher is not run")
-            << TestEntries {TestEntry::file("patcher.dll", fixture("install_writes_file_other")),
+            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_writes_file_other")),
                             TestEntry::file("mod.txt", "m")}
             << velmora << velmora << QStringLiteral("ERROR: Failed to verify patcher.")
             << QStringList {QStringLiteral("Error: ") + installFailed};
+        QTest::newRow("a patcher that does not load: nothing copied")
+            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_needs_companion_mod")),
+                            TestEntry::file("mod.txt", "m")}
+            << velmora << velmora << QStringLiteral("ERROR: Failed to load patcher.")
+            << QStringList {QStringLiteral("Error: ") + installFailed};
+        QTest::newRow("a patcher without Patch: nothing copied")
+            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_no_export_mod")),
+                            TestEntry::file("mod.txt", "m")}
+            << velmora << velmora << QStringLiteral("ERROR: Patcher is invalid.")
+            << QStringList {QStringLiteral("Error: ") + installFailed};
+        QTest::newRow("a patcher loads the library beside it, which is not copied")
+            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_needs_companion_mod")),
+                            TestEntry::file("patcher_companion.dll", fixture("patcher_companion")),
+                            TestEntry::file("mod.txt", "m")}
+            << velmora << with({{QStringLiteral("mod.txt"), "m"}}) << done << QStringList();
         QTest::newRow("a patcher in a subdirectory is neither run nor copied")
-            << TestEntries {TestEntry::file("sub/patcher.dll", fixture("install_writes_file_mod")),
+            << TestEntries {TestEntry::file("sub/patcher.dll", fixture("patcher_writes_file_mod")),
                             TestEntry::file("sub/mod.txt", "m")}
             << velmora
             << with({{QStringLiteral("sub/"), QByteArray()}, {QStringLiteral("sub/mod.txt"), "m"}})

@@ -3,8 +3,6 @@
 #include "WineForTests.h"
 #include "base/patcher/PatcherRunner.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTimer>
 
 namespace {
@@ -60,7 +58,7 @@ private:
     QString extractFixture(const QTemporaryDir &directory, const QString &fixture)
     {
         const QString library = directory.filePath(QStringLiteral("patcher.dll"));
-        const QString source = testDataPath(QStringLiteral(FIXTURE_PREFIX) + fixture + ".dll");
+        const QString source = testDataPath(QStringLiteral("patcher_") + fixture + ".dll");
         return QFile::copy(source, library) ? library : QString();
     }
 
@@ -75,8 +73,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(root.isValid());
-        const QString missing =
-                prepareWineForTests(root.path(), WINE_ARCH, QStringLiteral(WINE_LOADER));
+        const QString missing = prepareWineForTests(root.path());
         QVERIFY2(missing.isEmpty(), qPrintable(missing));
 
         gameDirectory.setPath(root.filePath(QStringLiteral("Kavra Spiel \u00c5g\u00e5rd")));
@@ -84,8 +81,6 @@ private slots:
         tracePath = root.filePath(QStringLiteral("trace.txt"));
         qputenv("VODAVI_PATCHER_TRACE", QFile::encodeName(wineDrivePath(tracePath)));
     }
-
-    void cleanupTestCase() { QProcess::execute(QStringLiteral("wineserver"), {"-k"}); }
 
     void runsPatcher_data()
     {
@@ -124,9 +119,8 @@ private slots:
         const QString library = extractFixture(extracted, fixture);
         QVERIFY(!library.isEmpty());
         if (withCompanion) {
-            QVERIFY(
-                QFile::copy(testDataPath(QStringLiteral(FIXTURE_PREFIX "companion.dll")),
-                            extracted.filePath(QStringLiteral(FIXTURE_PREFIX "companion.dll"))));
+            const QString companion = QStringLiteral("patcher_companion.dll");
+            QVERIFY(QFile::copy(testDataPath(companion), extracted.filePath(companion)));
         }
 
         const PatcherOutcome outcome = runPatcher(library, gameDirectory);

@@ -6,11 +6,15 @@
 #include "gamedir/GameDirectorySettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStatusBar>
 #include <QtTest>
 
-TestGameDirectory::TestGameDirectory()
+TestGameDirectory::TestGameDirectory(const QString &name)
+    : directory(QDir::tempPath() + QLatin1Char('/')
+                + (name.isEmpty() ? QCoreApplication::applicationName() : name)
+                + QStringLiteral("-XXXXXX"))
 {
     QFile executable(directory.filePath(QStringLiteral("Velmora.exe")));
     executable.open(QIODevice::WriteOnly);

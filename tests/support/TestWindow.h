@@ -10,11 +10,12 @@ class KavraVodavi;
 class ModalResponder;
 struct TestResponse;
 
-// A game directory with "Velmora.exe" in it, removed at the end of the test.
+// A game directory with "Velmora.exe" in it, removed at the end of the test. Its folder's name
+// starts with the given name (the program's name when none is given).
 class TestGameDirectory
 {
 public:
-    TestGameDirectory();
+    explicit TestGameDirectory(const QString &name = QString());
     QString path() const { return directory.path(); }
     QString filePath(const QString &name) const { return directory.filePath(name); }
 

@@ -2,9 +2,7 @@
 
 #include <QString>
 
-// Makes Wine ready for a test process: a fresh prefix of the given architecture under root and,
-// when a loader is named, a `wine` on PATH that runs that loader (on a kernel without 32-bit
-// support, Wine's 64-bit loader with x86-64 patchers stands in). Returns what is missing, or an
-// empty string.
-QString prepareWineForTests(const QString &root, const QByteArray &architecture,
-                            const QString &loader);
+// Wine for a test process: the run's 32-bit prefix that ctest names in WINEPREFIX
+// (scripts/wine32-prefix) or, for a test started by hand, a new one under root that Wine sets up on
+// its first run. Returns what is missing, or an empty string.
+QString prepareWineForTests(const QString &root);

@@ -5,20 +5,17 @@
 add_custom_target(vodavi_test_fixtures)
 
 # vodavi_add_pe_library(<name> SOURCE <file.c> [FLAGS <extra compiler flags>...]
-#                       [LINK <libraries it imports from>...] [COMPILER <mingw-w64 gcc>])
-# Builds <name>.dll: -shared -static -s, plain cdecl exports; 32-bit unless COMPILER says otherwise.
+#                       [LINK <libraries it imports from>...])
+# Builds the 32-bit <name>.dll: -shared -static -s, plain cdecl exports.
 function(vodavi_add_pe_library name)
-    cmake_parse_arguments(ARG "" "SOURCE;COMPILER" "FLAGS;LINK" ${ARGN})
-    if(NOT ARG_COMPILER)
-        set(ARG_COMPILER i686-w64-mingw32-gcc)
-    endif()
+    cmake_parse_arguments(ARG "" "SOURCE" "FLAGS;LINK" ${ARGN})
     set(output "${VODAVI_TEST_DATA_DIR}/${name}.dll")
     add_custom_command(OUTPUT "${output}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${VODAVI_TEST_DATA_DIR}"
-        COMMAND ${ARG_COMPILER} -shared -static -s -O2 ${ARG_FLAGS} -o "${output}" "${ARG_SOURCE}"
-                ${ARG_LINK}
+        COMMAND i686-w64-mingw32-gcc -shared -static -s -O2 ${ARG_FLAGS} -o "${output}"
+                "${ARG_SOURCE}" ${ARG_LINK}
         DEPENDS "${ARG_SOURCE}" ${ARG_LINK}
-        COMMENT "Building the test library ${name}.dll with ${ARG_COMPILER}")
+        COMMENT "Building the test library ${name}.dll")
     add_custom_target(fixture_${name} DEPENDS "${output}")
     add_dependencies(vodavi_test_fixtures fixture_${name})
 endfunction()

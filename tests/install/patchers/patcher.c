@@ -5,7 +5,7 @@
  *                          "Patch" fails: failureMessage (ANSI code page) in the buffer, filler
  *                          after it, and n (the message's own length when not given) as length
  *   -DEXPORT_NAME=...      the name the entry point is exported under (default Patch)
- *   -DNEEDS_COMPANION      imports a function of runner_companion.dll
+ *   -DNEEDS_COMPANION      imports a function of patcher_companion.dll
  * Every build appends "load", "call" and "unload" to the file that VODAVI_PATCHER_TRACE names, so
  * a test sees the order of the loader's steps. */
 #include <string.h>
