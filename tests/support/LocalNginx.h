@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // nginx serving a published tree through server/start-local: HTTPS on a free loopback port with
 // the test CA's server certificate, its pid file, logs and temporary files in a state folder of
@@ -18,6 +19,8 @@ public:
     quint16 port() const { return listenPort; }
     QString baseUrl() const;
     QString accessLogPath() const;
+    // Each request of the access log as "GET <path and query> <status>".
+    QStringList requests() const;
 
 private:
     void stop();
