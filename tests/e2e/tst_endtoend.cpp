@@ -53,10 +53,7 @@ private slots:
     void installsTheFirstModAsAPlayerWould()
     {
         QProcess app;
-        QProcessEnvironment environment = x.environment();
-        environment.insert(QStringLiteral("KAVRA_VODAVI_API_HOST"),
-                           QStringLiteral("127.0.0.1:%1").arg(nginx.port()));
-        app.setProcessEnvironment(environment);
+        app.setProcessEnvironment(nginx.clientEnvironment(x.environment()));
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(applicationBinaryPath(), QStringList());
         QVERIFY(app.waitForStarted());

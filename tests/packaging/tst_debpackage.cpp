@@ -1,6 +1,7 @@
 #include "AccessibilityBus.h"
 #include "DemoCatalogue.h"
 #include "ExternalProgram.h"
+#include "InstalledFiles.h"
 #include "LocalNginx.h"
 #include "PlayerSteps.h"
 #include "TestMain.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const QString appId = QStringLiteral(VODAVI_APP_ID);
 const QString deb = QStringLiteral(VODAVI_PACKAGES_DIR "/" VODAVI_DEB_FILE_NAME);
 
 QString debField(const QString &field)
@@ -53,7 +53,7 @@ private slots:
                                  << QLatin1Char('^') + QCoreApplication::applicationVersion()
                 + QLatin1Char('$');
         QTest::newRow("Section") << "Section"
-                                 << "^games$";
+                                 << "^utils$";
         // From the binaries, by dpkg-shlibdeps.
         for (const char *library : {"libc6", "libstdc\\+\\+6", "libqt5core5a", "libqt5gui5",
                                     "libqt5network5", "libqt5widgets5", "libarchive13", "libssl3"})
@@ -73,20 +73,7 @@ private slots:
 
     void holdsTheProgramAndItsDesktopFiles()
     {
-        QStringList expected {
-            QStringLiteral("usr/bin/kavra-vodavi"),
-            QStringLiteral("usr/libexec/kavra-vodavi/vodavi-patcher-host.exe"),
-            QStringLiteral("usr/share/applications/%1.desktop").arg(appId),
-            QStringLiteral("usr/share/doc/kavra-vodavi/changelog.gz"),
-            QStringLiteral("usr/share/doc/kavra-vodavi/copyright"),
-            QStringLiteral("usr/share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
-            QStringLiteral("usr/share/man/man1/kavra-vodavi.1.gz"),
-            QStringLiteral("usr/share/metainfo/%1.metainfo.xml").arg(appId)};
-        for (const int size : iconSizes)
-            expected
-                << QStringLiteral("usr/share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
-        expected.sort();
-        QCOMPARE(filesUnder(root.path()), expected);
+        QCOMPARE(filesUnder(root.path()), installedFiles(QStringLiteral("usr/")));
 
         QVERIFY(QFileInfo(root.filePath(QStringLiteral("usr/bin/kavra-vodavi"))).isExecutable());
         // Wine reads the host; nothing executes it directly.
@@ -145,10 +132,7 @@ private slots:
         QSettings().sync();
 
         QProcess app;
-        QProcessEnvironment environment = bus.environment();
-        environment.insert(QStringLiteral("KAVRA_VODAVI_API_HOST"),
-                           QStringLiteral("127.0.0.1:%1").arg(nginx.port()));
-        app.setProcessEnvironment(environment);
+        app.setProcessEnvironment(nginx.clientEnvironment(bus.environment()));
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         app.start(root.filePath(QStringLiteral("usr/bin/kavra-vodavi")), QStringList());
         QVERIFY(app.waitForStarted());
@@ -165,7 +149,6 @@ private slots:
     }
 
 private:
-    const QList<int> iconSizes {16, 24, 32, 48, 64, 128, 256};
     QTemporaryDir root;
 };
 

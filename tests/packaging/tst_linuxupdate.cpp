@@ -2,6 +2,7 @@
 #include "AnsweredRun.h"
 #include "DemoCatalogue.h"
 #include "ExternalProgram.h"
+#include "InstalledFiles.h"
 #include "LocalNginx.h"
 #include "PlayerSteps.h"
 #include "TestData.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QString appId = QStringLiteral(VODAVI_APP_ID);
 const QString installerName = QStringLiteral(VODAVI_LINUX_INSTALLER_NAME);
 
 QByteArray readFile(const QString &path)
@@ -126,13 +126,11 @@ private slots:
             settings.setValue(QStringLiteral("kavra/install_dir"), demo.game());
             settings.setValue(QStringLiteral("installed/night-market"), QStringLiteral("1.3"));
         }
-        QProcessEnvironment environment = bus.environment();
+        QProcessEnvironment environment = nginx.clientEnvironment(bus.environment());
         environment.insert(QStringLiteral("HOME"), home);
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
         environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-        environment.insert(QStringLiteral("KAVRA_VODAVI_API_HOST"),
-                           QStringLiteral("127.0.0.1:%1").arg(nginx.port()));
 
         const auto endNewVersion = qScopeGuard([&] {
             for (const qint64 pid : processesOf(program))
@@ -173,19 +171,7 @@ private slots:
         QCOMPARE(nginx.requests(), updateRequests + newVersionRequests);
         QCOMPARE(processesOf(program).size(), 1);
 
-        QStringList expected {QStringLiteral("bin/kavra-vodavi"),
-                              QStringLiteral("libexec/kavra-vodavi/vodavi-patcher-host.exe"),
-                              QStringLiteral("share/applications/%1.desktop").arg(appId),
-                              QStringLiteral("share/doc/kavra-vodavi/changelog.gz"),
-                              QStringLiteral("share/doc/kavra-vodavi/copyright"),
-                              QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(appId),
-                              QStringLiteral("share/man/man1/kavra-vodavi.1.gz"),
-                              QStringLiteral("share/metainfo/%1.metainfo.xml").arg(appId)};
-        for (const int size : {16, 24, 32, 48, 64, 128, 256})
-            expected
-                << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(appId);
-        expected.sort();
-        QCOMPARE(filesUnder(home + QStringLiteral("/.local")), expected);
+        QCOMPARE(filesUnder(home + QStringLiteral("/.local")), installedFiles(QString()));
         QVERIFY(readFile(program) != outdated);
 
         // The desktop entry names the program by its full path: ~/.local/bin may not be in PATH.

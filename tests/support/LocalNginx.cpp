@@ -57,6 +57,13 @@ QString LocalNginx::baseUrl() const
     return QStringLiteral("https://127.0.0.1:%1").arg(listenPort);
 }
 
+QProcessEnvironment LocalNginx::clientEnvironment(QProcessEnvironment environment) const
+{
+    environment.insert(QStringLiteral("KAVRA_VODAVI_API_HOST"),
+                       QStringLiteral("127.0.0.1:%1").arg(listenPort));
+    return environment;
+}
+
 QString LocalNginx::accessLogPath() const
 {
     return state + QStringLiteral("/logs/access.log");

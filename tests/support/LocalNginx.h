@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ public:
 
     quint16 port() const { return listenPort; }
     QString baseUrl() const;
+    // The environment given, with the program pointed at this server for its API.
+    QProcessEnvironment clientEnvironment(QProcessEnvironment environment) const;
     QString accessLogPath() const;
     // Each request of the access log as "GET <path and query> <status>".
     QStringList requests() const;
