@@ -36,13 +36,15 @@ bool writeFile(const QString &path, const QByteArray &content)
 // The processes that run the program at this path: those that the installer started.
 QList<qint64> processesOf(const QString &program)
 {
+    const QString executable = QFileInfo(program).canonicalFilePath();
     QList<qint64> pids;
+    if (executable.isEmpty())
+        return pids;
     for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
         bool isPid = false;
         const qint64 pid = entry.toLongLong(&isPid);
         if (isPid
-            && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget()
-                == QFileInfo(program).canonicalFilePath())
+            && QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget() == executable)
             pids << pid;
     }
     return pids;
@@ -152,7 +154,6 @@ private slots:
         const QStringList updateRequests {
             QStringLiteral("GET /api/core-versions?vodavi-version=%1 200").arg(oldVersion),
             QStringLiteral("GET /installer/%1 200").arg(installerName)};
-        const QString data = home + QStringLiteral("/.local/share");
         if (tampered) {
             // The installer never ran: the older copy stays, alone.
             QCOMPARE(readFile(program), outdated);
@@ -175,7 +176,8 @@ private slots:
         QVERIFY(readFile(program) != outdated);
 
         // The desktop entry names the program by its full path: ~/.local/bin may not be in PATH.
-        const QString entry = data + QStringLiteral("/applications/%1.desktop").arg(appId);
+        const QString entry =
+            home + QStringLiteral("/.local/share/applications/%1.desktop").arg(appId);
         QVERIFY2(readFile(entry).contains("\nExec=\"" + QFile::encodeName(program) + "\"\n"),
                  readFile(entry));
         const ProgramRun validate = runProgram(QStringLiteral("desktop-file-validate"), {entry});
