@@ -200,7 +200,7 @@ private slots:
             QStringLiteral("/api/core-versions"),
             TestResponse::ok(
                 QStringLiteral("{\"kavra-vodavi\":{\"version\":\"1.1.10\","
-                               "\"installer\":{\"url\":\"%1\"}},"
+                               "\"linux-installer\":{\"url\":\"%1\"}},"
                                "\"mod-loader\":{\"archive\":\"ab\"}}")
                     .arg(apiTestServer().url(QStringLiteral("/files/installer.exe")).toString())
                     .toUtf8()));

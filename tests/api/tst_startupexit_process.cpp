@@ -1,3 +1,4 @@
+#include "AnsweredRun.h"
 #include "Ed25519TestKey.h"
 #include "TestData.h"
 #include "TestJson.h"
@@ -7,8 +8,6 @@
 #include "app/CacheDirectory.h"
 #include "gamedir/GameDirectorySettings.h"
 
-#include <QProcess>
-#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -22,60 +21,11 @@ QByteArray signWithTestKey(const QByteArray &message)
     return Ed25519TestKey(testDataPath(QStringLiteral("update.key"))).sign(message).toBase64();
 }
 
+// The installer record that a Linux build reads.
 QByteArray outdatedDocument(const QByteArray &url, const QByteArray &signature)
 {
-    return json("{'kavra-vodavi':{'version':'1.2.0','installer':{'url':'") + url
+    return json("{'kavra-vodavi':{'version':'1.2.0','linux-installer':{'url':'") + url
         + json("','signature':'") + signature + json("'}},'mod-loader':{'archive':'ab'}}");
-}
-
-struct Run
-{
-    QStringList boxes;
-    int exitCode = -1;
-    bool exited = false;
-};
-
-Run runUntilExit(const XvfbSession &x)
-{
-    QProcess app;
-    app.setProcessEnvironment(x.environment());
-    app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(testKeysApplicationBinaryPath(), QStringList());
-    Run run;
-    if (!app.waitForStarted())
-        return run;
-    // Keyed by title and window id: X recycles the ids of closed windows.
-    QSet<QString> answered;
-    const QStringList titles {QStringLiteral("Kavra Installation Directory"),
-                              QStringLiteral("Outdated"), QStringLiteral("Error")};
-    run.exited = QTest::qWaitFor(
-        [&] {
-            QSet<QString> visible;
-            for (const QString &title : titles) {
-                for (const QString &id :
-                     x.findWindows(QLatin1Char('^') + title + QLatin1Char('$'))) {
-                    const QString key = title + QLatin1Char('/') + id;
-                    visible << key;
-                    // Each window gets one key: a second one could reach the box that comes next.
-                    if (answered.contains(key))
-                        continue;
-                    answered << key;
-                    run.boxes << title;
-                    x.focusAndType(id, {QStringLiteral("Return")});
-                }
-            }
-            for (auto it = answered.begin(); it != answered.end();)
-                it = visible.contains(*it) ? std::next(it) : answered.erase(it);
-            return app.state() == QProcess::NotRunning;
-        },
-        60000);
-    if (!run.exited) {
-        app.kill();
-        app.waitForFinished();
-        return run;
-    }
-    run.exitCode = app.exitStatus() == QProcess::NormalExit ? app.exitCode() : -1;
-    return run;
 }
 
 } // namespace
@@ -103,6 +53,8 @@ private slots:
         const QString error = QStringLiteral("Error");
         QTest::newRow("outdated without installer")
             << "no url" << QStringList {prompt, outdated} << false;
+        QTest::newRow("outdated with a Windows installer alone")
+            << "windows only" << QStringList {prompt, outdated} << false;
         QTest::newRow("valid installer") << "valid" << QStringList {prompt, outdated} << true;
         QTest::newRow("signature for other bytes")
             << "bad signature" << QStringList {prompt, outdated, error} << false;
@@ -138,6 +90,8 @@ private slots:
         const QByteArray url = server.url(QStringLiteral("/files/installer.exe")).toEncoded();
 
         QByteArray document = outdatedDocument(url, signature);
+        if (situation == QLatin1String("windows only"))
+            document.replace("linux-installer", "installer");
         if (situation == QLatin1String("no url"))
             document = json("{'kavra-vodavi':{'version':'1.0.0'},'mod-loader':{'archive':'ab'}}");
         if (situation == QLatin1String("no archive"))
@@ -156,7 +110,10 @@ private slots:
             QVERIFY(blocker.open(QIODevice::WriteOnly));
         }
 
-        const Run run = runUntilExit(x);
+        const AnsweredRun run =
+            runAnsweringBoxes(x, testKeysApplicationBinaryPath(), x.environment(),
+                              {QStringLiteral("Kavra Installation Directory"),
+                               QStringLiteral("Outdated"), QStringLiteral("Error")});
         QFile::remove(cache.absolutePath());
         QVERIFY2(run.exited, qPrintable(run.boxes.join(QLatin1Char(','))));
         QCOMPARE(run.exitCode, 0);

@@ -1,11 +1,11 @@
-#include "ExternalProgram.h"
+#include "DemoCatalogue.h"
 #include "LocalNginx.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TestTree.h"
 #include "XvfbSession.h"
 #include "gamedir/GameDirectorySettings.h"
 
-#include <QDirIterator>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -16,32 +16,6 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file under a folder, by its path relative to the folder, sorted.
-QStringList filesUnder(const QString &folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files << QDir(folder).relativeFilePath(it.next());
-    files.sort();
-    return files;
-}
-
-// Each request of nginx's access log as "GET <path and query> <status>".
-QStringList requestsIn(const QByteArray &accessLog)
-{
-    QStringList requests;
-    for (const QByteArray &line : accessLog.split('\n')) {
-        const QList<QByteArray> quoted = line.split('"');
-        if (quoted.size() < 3)
-            continue;
-        const QList<QByteArray> request = quoted[1].split(' ');
-        const QByteArray status = quoted[2].trimmed().split(' ').value(0);
-        requests << QString::fromLatin1(request.value(0) + ' ' + request.value(1) + ' ' + status);
-    }
-    return requests;
 }
 
 // The Install button's centre, from the window's bottom-right corner (above the status bar).
@@ -67,17 +41,10 @@ private slots:
         // nginx, started as root, reads the tree as "nobody".
         QVERIFY(QFile::setPermissions(
             work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther));
-        const ProgramRun catalogue = runProgram(
-            QStringLiteral("bash"),
-            {QStringLiteral(VODAVI_DEMO_CATALOGUE_SCRIPT), sources(), game(),
-             testDataPath(QStringLiteral("mod.pem")), testDataPath(QStringLiteral("mod.key"))});
-        QVERIFY2(catalogue.ran, qPrintable(catalogue.failure));
-        QVERIFY2(catalogue.exitCode == 0, catalogue.errors);
-        const ProgramRun publish =
-            runProgram(QStringLiteral(VODAVI_PUBLISH_BINARY),
-                       {sources() + QStringLiteral("/manifest.json"), tree()});
-        QVERIFY2(publish.ran, qPrintable(publish.failure));
-        QVERIFY2(publish.exitCode == 0, publish.errors);
+        const QString made = demo.make();
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+        const QString published = demo.publish();
+        QVERIFY2(published.isEmpty(), qPrintable(published));
         QVERIFY2(nginx.start(tree()), qPrintable(nginx.error()));
         QVERIFY2(x.start(), qPrintable(x.error()));
 
@@ -88,10 +55,7 @@ private slots:
     void installsTheFirstModAsAPlayerWould()
     {
         QProcess app;
-        QProcessEnvironment environment = x.environment();
-        environment.insert(QStringLiteral("KAVRA_VODAVI_API_HOST"),
-                           QStringLiteral("127.0.0.1:%1").arg(nginx.port()));
-        app.setProcessEnvironment(environment);
+        app.setProcessEnvironment(nginx.clientEnvironment(x.environment()));
         app.setProcessChannelMode(QProcess::ForwardedChannels);
         // Through scripts/run-32bit alone, not the whole test: nginx, started by the test as root,
         // serves as "nobody", whom the wrapper's namespace does not know.
@@ -178,7 +142,7 @@ private slots:
         settings.endGroup();
 
         const QString version = QCoreApplication::applicationVersion();
-        QCOMPARE(requestsIn(accessLog()),
+        QCOMPARE(nginx.requests(),
                  QStringList(
                      {QStringLiteral("GET /api/core-versions?vodavi-version=%1 200").arg(version),
                       QStringLiteral("GET /api/modlist?vodavi-version=%1 200").arg(version),
@@ -187,9 +151,9 @@ private slots:
     }
 
 private:
-    QString sources() const { return work.filePath(QStringLiteral("sources")); }
-    QString game() const { return work.filePath(QStringLiteral("Kavra Game")); }
-    QString tree() const { return work.filePath(QStringLiteral("tree")); }
+    QString sources() const { return demo.sources(); }
+    QString game() const { return demo.game(); }
+    QString tree() const { return demo.tree(); }
     QByteArray accessLog() const { return readFile(nginx.accessLogPath()); }
     QString screenshotPath() const
     {
@@ -197,6 +161,7 @@ private:
     }
 
     QTemporaryDir work;
+    DemoCatalogue demo {work.path()};
     LocalNginx nginx {work.filePath(QStringLiteral("nginx"))};
     XvfbSession x;
 };

@@ -44,6 +44,7 @@ QString make(const QString &folder)
 
     writeFile(root.filePath(loaderLibrary), "MZ loader " + QByteArray(5000, 'L'));
     writeFile(root.filePath(installer), "MZ installer " + QByteArray(70000, 'I'));
+    writeFile(root.filePath(linuxInstaller), "#!/bin/sh\n# installer\n" + QByteArray(70000, 'L'));
     return QString();
 }
 

@@ -8,13 +8,14 @@
 // The sources of a small catalogue, made at test time in a folder: a plain folder mod
 // ("plain-mod": files at several depths, a non-ASCII name, an empty folder, "NOTES"), a mod
 // published as a 7z archive written by bsdtar ("archived-mod"), the mod loader as a bare
-// "dinput8.dll", and an installer whose name holds a space.
+// "dinput8.dll", a Windows installer whose name holds a space, and a Linux installer.
 namespace CatalogueSources {
 
 inline const QString plainFolder = QStringLiteral("plain");
 inline const QString archivedMod = QStringLiteral("archived.7z");
 inline const QString loaderLibrary = QStringLiteral("loader/dinput8.dll");
 inline const QString installer = QStringLiteral("dist/kavra-vodavi setup.exe");
+inline const QString linuxInstaller = QStringLiteral("dist/kavra-vodavi-1.1.3-linux-x86_64.run");
 
 // Empty on success, else what went wrong.
 QString make(const QString &folder);

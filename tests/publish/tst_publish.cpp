@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QUrl>
 
 using namespace CatalogueSources;
 
@@ -99,41 +100,72 @@ private slots:
         }
     }
 
+    void writesTheWholeTree_data()
+    {
+        QTest::addColumn<bool>("withLinuxInstaller");
+        QTest::newRow("Windows installer alone") << false;
+        QTest::newRow("Windows and Linux installers") << true;
+    }
+
     void writesTheWholeTree()
     {
+        QFETCH(bool, withLinuxInstaller);
+
+        QJsonObject source = manifest();
+        QStringList installers {installer};
+        if (withLinuxInstaller) {
+            QJsonObject release = source[QStringLiteral("release")].toObject();
+            release.insert(QStringLiteral("linuxInstaller"), linuxInstaller);
+            source.insert(QStringLiteral("release"), release);
+            installers << linuxInstaller;
+        }
         QTemporaryDir target;
         const QString tree = target.filePath(QStringLiteral("tree"));
         const ProgramRun run =
-            publish(manifest(), sources.path(), tree,
+            publish(source, sources.path(), tree,
                     {QStringLiteral("--base-url"), QStringLiteral("https://mods.example.org/")});
         QVERIFY2(run.ran, qPrintable(run.failure));
         QCOMPARE(run.errors, QByteArray());
         QCOMPARE(run.exitCode, 0);
 
         // Exactly the tree, and nothing else beside it.
-        QCOMPARE(
-            entriesBelow(target.path()),
-            QStringList({"tree", "tree/api", "tree/api/core-versions", "tree/api/modlist",
-                         "tree/installer", "tree/installer/kavra-vodavi setup.exe", "tree/mods",
-                         "tree/mods/archived-mod", "tree/mods/mod-loader", "tree/mods/plain-mod"}));
+        QStringList entries {"tree",
+                             "tree/api",
+                             "tree/api/core-versions",
+                             "tree/api/modlist",
+                             "tree/installer",
+                             "tree/mods",
+                             "tree/mods/archived-mod",
+                             "tree/mods/mod-loader",
+                             "tree/mods/plain-mod"};
+        for (const QString &file : installers)
+            entries << QStringLiteral("tree/installer/") + QFileInfo(file).fileName();
+        entries.sort();
+        QCOMPARE(entriesBelow(target.path()), entries);
         const QDir published(tree);
 
         // The version document: its digests from the bytes in the tree, the loader's "file" from
-        // the library itself, the installer signed with the update key.
+        // the library itself, each installer signed with the update key. The Linux installer's
+        // record sits beside the Windows one, under a key of its own.
         const QJsonObject versions =
             readJson(published.filePath(QStringLiteral("api/core-versions"))).toObject();
-        const QString signature = versions[QStringLiteral("kavra-vodavi")]
-                                          [QStringLiteral("installer")][QStringLiteral("signature")]
-                                              .toString();
+        const QJsonObject tool = versions[QStringLiteral("kavra-vodavi")].toObject();
+        const QStringList recordKeys = withLinuxInstaller
+            ? QStringList {QStringLiteral("installer"), QStringLiteral("linux-installer")}
+            : QStringList {QStringLiteral("installer")};
+        QJsonObject expectedTool {{QStringLiteral("version"), QStringLiteral("1.1.3")}};
+        for (int i = 0; i < installers.size(); ++i) {
+            const QString name = QFileInfo(installers.at(i)).fileName();
+            expectedTool.insert(
+                recordKeys.at(i),
+                QJsonObject {{QStringLiteral("url"),
+                              QStringLiteral("https://mods.example.org/installer/")
+                                  + QString::fromLatin1(QUrl::toPercentEncoding(name))},
+                             {QStringLiteral("signature"),
+                              tool[recordKeys.at(i)][QStringLiteral("signature")].toString()}});
+        }
         const QJsonObject expectedVersions {
-            {QStringLiteral("kavra-vodavi"),
-             QJsonObject {
-                 {QStringLiteral("version"), QStringLiteral("1.1.3")},
-                 {QStringLiteral("installer"),
-                  QJsonObject {{QStringLiteral("url"),
-                                QStringLiteral(
-                                    "https://mods.example.org/installer/kavra-vodavi%20setup.exe")},
-                               {QStringLiteral("signature"), signature}}}}},
+            {QStringLiteral("kavra-vodavi"), expectedTool},
             {QStringLiteral("mod-loader"),
              QJsonObject {
                  {QStringLiteral("file"), sha256sum(QDir(sources.path()).filePath(loaderLibrary))},
@@ -143,21 +175,26 @@ private slots:
         QCOMPARE(archiveListing(published.filePath(QStringLiteral("mods/mod-loader"))),
                  QStringList {QStringLiteral("dinput8.dll")});
 
-        const QString installerCopy =
-            published.filePath(QStringLiteral("installer/kavra-vodavi setup.exe"));
-        QCOMPARE(readFile(installerCopy), readFile(QDir(sources.path()).filePath(installer)));
-        QCOMPARE(signature.size(), 88);
-        QVERIFY(signature.endsWith(QLatin1String("==")));
-        const QString signatureFile = target.filePath(QStringLiteral("signature.bin"));
-        writeFile(signatureFile, QByteArray::fromBase64(signature.toLatin1()));
-        const ProgramRun verify = runProgram(
-            QStringLiteral("openssl"),
-            {QStringLiteral("pkeyutl"), QStringLiteral("-verify"), QStringLiteral("-pubin"),
-             QStringLiteral("-inkey"), testDataPath(QStringLiteral("update_pub.pem")),
-             QStringLiteral("-rawin"), QStringLiteral("-in"), installerCopy,
-             QStringLiteral("-sigfile"), signatureFile});
-        QVERIFY2(verify.ran, qPrintable(verify.failure));
-        QVERIFY2(verify.exitCode == 0, verify.output + verify.errors);
+        for (int i = 0; i < installers.size(); ++i) {
+            const QString installerCopy = published.filePath(
+                QStringLiteral("installer/") + QFileInfo(installers.at(i)).fileName());
+            QCOMPARE(readFile(installerCopy),
+                     readFile(QDir(sources.path()).filePath(installers.at(i))));
+            const QString signature =
+                tool[recordKeys.at(i)][QStringLiteral("signature")].toString();
+            QCOMPARE(signature.size(), 88);
+            QVERIFY(signature.endsWith(QLatin1String("==")));
+            const QString signatureFile = target.filePath(QStringLiteral("signature.bin"));
+            writeFile(signatureFile, QByteArray::fromBase64(signature.toLatin1()));
+            const ProgramRun verify = runProgram(
+                QStringLiteral("openssl"),
+                {QStringLiteral("pkeyutl"), QStringLiteral("-verify"), QStringLiteral("-pubin"),
+                 QStringLiteral("-inkey"), testDataPath(QStringLiteral("update_pub.pem")),
+                 QStringLiteral("-rawin"), QStringLiteral("-in"), installerCopy,
+                 QStringLiteral("-sigfile"), signatureFile});
+            QVERIFY2(verify.ran, qPrintable(verify.failure));
+            QVERIFY2(verify.exitCode == 0, verify.output + verify.errors);
+        }
 
         // The catalogue document, each digest as sha256sum sees the archive in the tree.
         const auto mod = [&](const char *id, const char *name, const char *version) {
@@ -299,6 +336,15 @@ private slots:
         rsaRelease.insert(QStringLiteral("signingKey"), testDataPath(QStringLiteral("server.key")));
         QTest::newRow("signing key not Ed25519")
             << with("release", rsaRelease) << base << "not an Ed25519 key";
+        QJsonObject twinInstallers = manifest()[QStringLiteral("release")].toObject();
+        twinInstallers.insert(QStringLiteral("linuxInstaller"), plainFolder + "/../" + installer);
+        QTest::newRow("installers of the same name")
+            << with("release", twinInstallers) << base
+            << "another installer of the release has the same file name";
+        QJsonObject missingLinuxInstaller = manifest()[QStringLiteral("release")].toObject();
+        missingLinuxInstaller.insert(QStringLiteral("linuxInstaller"), QStringLiteral("no.run"));
+        QTest::newRow("missing Linux installer")
+            << with("release", missingLinuxInstaller) << base << "no.run: not a file";
         QTest::newRow("release without a base URL")
             << manifest() << QStringList() << "a release needs --base-url";
         QTest::newRow("base URL without a scheme")
@@ -363,9 +409,9 @@ private slots:
             runProgram(QStringLiteral(VODAVI_PUBLISH_BINARY), {QStringLiteral("--help")});
         QVERIFY2(run.ran, qPrintable(run.failure));
         QCOMPARE(run.exitCode, 0);
-        for (const char *term :
-             {"\"modLoader\"", "\"signingKey\"", "\"categories\"", "\"folder\"", "\"archive\"",
-              "--base-url", "mods/<id>", "api/core-versions", "api/modlist"})
+        for (const char *term : {"\"modLoader\"", "\"signingKey\"", "\"linuxInstaller\"",
+                                 "\"categories\"", "\"folder\"", "\"archive\"", "--base-url",
+                                 "mods/<id>", "api/core-versions", "api/modlist"})
             QVERIFY2(run.output.contains(term), term);
     }
 

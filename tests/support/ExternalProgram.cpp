@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 
 ProgramRun runProgram(const QString &program, const QStringList &arguments,
-                      const QString &workingDirectory)
+                      const QString &workingDirectory, const QProcessEnvironment &environment)
 {
     ProgramRun run;
     const QString executable =
@@ -16,6 +16,8 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments,
     }
     QProcess process;
     process.setWorkingDirectory(workingDirectory);
+    if (!environment.isEmpty())
+        process.setProcessEnvironment(environment);
     process.start(executable, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         run.failure = program + QStringLiteral(" did not finish: ") + process.errorString();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,9 @@ struct ProgramRun
     QString failure;
 };
 
-// Runs a program found on PATH (or at an absolute path) and waits for it. A missing program is a
-// failure that names it: the suite never passes by skipping what CI installs.
+// Runs a program found on PATH (or at an absolute path) and waits for it, in the test's own
+// environment unless one is given. A missing program is a failure that names it: the suite never
+// passes by skipping what CI installs.
 ProgramRun runProgram(const QString &program, const QStringList &arguments,
-                      const QString &workingDirectory = QString());
+                      const QString &workingDirectory = QString(),
+                      const QProcessEnvironment &environment = QProcessEnvironment());

@@ -57,9 +57,33 @@ QString LocalNginx::baseUrl() const
     return QStringLiteral("https://127.0.0.1:%1").arg(listenPort);
 }
 
+QProcessEnvironment LocalNginx::clientEnvironment(QProcessEnvironment environment) const
+{
+    environment.insert(QStringLiteral("KAVRA_VODAVI_API_HOST"),
+                       QStringLiteral("127.0.0.1:%1").arg(listenPort));
+    return environment;
+}
+
 QString LocalNginx::accessLogPath() const
 {
     return state + QStringLiteral("/logs/access.log");
+}
+
+QStringList LocalNginx::requests() const
+{
+    QFile log(accessLogPath());
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    QStringList requests;
+    for (const QByteArray &line : log.readAll().split('\n')) {
+        const QList<QByteArray> quoted = line.split('"');
+        if (quoted.size() < 3)
+            continue;
+        const QList<QByteArray> request = quoted[1].split(' ');
+        const QByteArray status = quoted[2].trimmed().split(' ').value(0);
+        requests << QString::fromLatin1(request.value(0) + ' ' + request.value(1) + ' ' + status);
+    }
+    return requests;
 }
 
 void LocalNginx::stop()

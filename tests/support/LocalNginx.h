@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 // nginx serving a published tree through server/start-local: HTTPS on a free loopback port with
 // the test CA's server certificate, its pid file, logs and temporary files in a state folder of
@@ -17,7 +19,11 @@ public:
 
     quint16 port() const { return listenPort; }
     QString baseUrl() const;
+    // The environment given, with the program pointed at this server for its API.
+    QProcessEnvironment clientEnvironment(QProcessEnvironment environment) const;
     QString accessLogPath() const;
+    // Each request of the access log as "GET <path and query> <status>".
+    QStringList requests() const;
 
 private:
     void stop();

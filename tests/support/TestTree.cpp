@@ -37,6 +37,16 @@ Tree readTree(const QString &root)
     return tree;
 }
 
+QStringList filesUnder(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(folder).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
 char *toString(const Tree &tree)
 {
     QStringList lines;

@@ -57,11 +57,14 @@ QString XvfbSession::runXdotool(const QStringList &arguments) const
     return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed();
 }
 
-QStringList XvfbSession::findWindows(const QString &nameRegex) const
+QStringList XvfbSession::findWindows(const QString &nameRegex, qint64 pid) const
 {
-    return runXdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                       QStringLiteral("--name"), nameRegex})
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList arguments {QStringLiteral("search"), QStringLiteral("--onlyvisible")};
+    // Without --all, xdotool takes a window that matches the pid or the name.
+    if (pid > 0)
+        arguments << QStringLiteral("--all") << QStringLiteral("--pid") << QString::number(pid);
+    arguments << QStringLiteral("--name") << nameRegex;
+    return runXdotool(arguments).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QString XvfbSession::waitForWindow(const QString &nameRegex, int timeoutMs) const
@@ -109,8 +112,8 @@ bool XvfbSession::clickFromBottomRight(const QString &windowId, const QPoint &di
     xdotool.setProcessEnvironment(environment());
     xdotool.start(QStringLiteral("xdotool"),
                   {QStringLiteral("mousemove"), QStringLiteral("--window"), windowId,
-                   QString::number(point.x()), QString::number(point.y()),
-                   QStringLiteral("click"), QStringLiteral("1")});
+                   QString::number(point.x()), QString::number(point.y()), QStringLiteral("click"),
+                   QStringLiteral("1")});
     return xdotool.waitForFinished(15000) && xdotool.exitCode() == 0;
 }
 

@@ -20,8 +20,9 @@ public:
     // The test process's environment with this display and the xcb platform.
     QProcessEnvironment environment() const;
 
-    // Ids of visible windows whose name matches the regular expression.
-    QStringList findWindows(const QString &nameRegex) const;
+    // Ids of visible windows whose name matches the regular expression; of one process alone
+    // when a pid is given (Qt gives its windows _NET_WM_PID).
+    QStringList findWindows(const QString &nameRegex, qint64 pid = 0) const;
     QString waitForWindow(const QString &nameRegex, int timeoutMs = 60000) const;
     bool focusAndType(const QString &windowId, const QStringList &keys) const;
     // Clicks the point at this distance from the window's bottom-right corner.

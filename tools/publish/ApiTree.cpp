@@ -81,18 +81,32 @@ QJsonArray publishCatalogue(const QVector<CategorySource> &categories, const QDi
     return catalogue;
 }
 
-QJsonObject publishRelease(const ReleaseSource &release, const QString &baseUrl, const QDir &tree)
+// The copy in the tree is what is signed, and what the address serves.
+QJsonObject publishInstaller(const QString &source, const QString &signingKey,
+                             const QString &baseUrl, const QDir &tree)
 {
-    const QString name = QFileInfo(release.installer).fileName();
+    const QString name = QFileInfo(source).fileName();
     const QString installer = tree.filePath(QStringLiteral("installer/") + name);
-    copyFile(release.installer, installer);
+    if (QFileInfo::exists(installer))
+        throw PublishError(source
+                           + QStringLiteral(": another installer of the release has the "
+                                            "same file name"));
+    copyFile(source, installer);
     const QString url = baseUrl + QStringLiteral("/installer/")
         + QString::fromLatin1(QUrl::toPercentEncoding(name));
-    const QJsonObject installerRecord {
-        {QStringLiteral("url"), url},
-        {QStringLiteral("signature"), installerSignature(installer, release.signingKey)}};
-    return {{QStringLiteral("version"), release.version},
-            {QStringLiteral("installer"), installerRecord}};
+    return {{QStringLiteral("url"), url},
+            {QStringLiteral("signature"), installerSignature(installer, signingKey)}};
+}
+
+QJsonObject publishRelease(const ReleaseSource &release, const QString &baseUrl, const QDir &tree)
+{
+    QJsonObject record {{QStringLiteral("version"), release.version},
+                        {QStringLiteral("installer"),
+                         publishInstaller(release.installer, release.signingKey, baseUrl, tree)}};
+    if (!release.linuxInstaller.isEmpty())
+        record.insert(QStringLiteral("linux-installer"),
+                      publishInstaller(release.linuxInstaller, release.signingKey, baseUrl, tree));
+    return record;
 }
 
 void writeDocument(const QString &path, const QJsonDocument &document)

@@ -7,7 +7,7 @@
 //   api/modlist            GET /api/modlist?vodavi-version=...
 //   mods/<id>              GET /api/download-mod?id=<id>
 //   mods/mod-loader        GET /api/download-mod?id=mod-loader
-//   installer/<file name>  the installer, at <base URL>/installer/<file name>
+//   installer/<file name>  each installer of the release, at <base URL>/installer/<file name>
 // Every digest is taken from the file as written into the tree.
 //
 // The tree is built in a hidden temporary sibling of outputPath and renamed into place at the

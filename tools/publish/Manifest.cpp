@@ -55,6 +55,8 @@ private:
         if (release.version.isEmpty())
             fail(where, QStringLiteral("\"version\" must not be empty"));
         release.installer = path(object, QStringLiteral("installer"), where);
+        if (object.contains(QStringLiteral("linuxInstaller")))
+            release.linuxInstaller = path(object, QStringLiteral("linuxInstaller"), where);
         release.signingKey = path(object, QStringLiteral("signingKey"), where);
         return release;
     }

@@ -25,7 +25,8 @@ struct CategorySource
 struct ReleaseSource
 {
     QString version;
-    QString installer;
+    QString installer; // for Windows
+    QString linuxInstaller; // empty when the release has none
     QString signingKey;
 };
 

@@ -20,6 +20,7 @@ The manifest is a JSON object. Paths in it are relative to the manifest's own fo
     "release": {
       "version": "1.1.3",
       "installer": "dist/kavra-vodavi-1.1.3-setup.exe",
+      "linuxInstaller": "dist/kavra-vodavi-1.1.3-linux-x86_64.run",
       "signingKey": "/secure/update.key"
     },
     "categories": [
@@ -37,9 +38,11 @@ The manifest is a JSON object. Paths in it are relative to the manifest's own fo
 
 modLoader   required. Either the loader itself (a file whose name ends in ".dll"; it is
             packed into a zip as "dinput8.dll") or an archive with "dinput8.dll" at its root.
-release     optional: the tool's current version, its installer, and the Ed25519 private key
-            (PEM, "openssl genpkey -algorithm ed25519") that signs the installer. Needs
-            --base-url. Without a release no update is offered.
+release     optional: the tool's current version, its Windows installer, optionally its
+            Linux installer (scripts/package makes it), and the Ed25519 private key (PEM,
+            "openssl genpkey -algorithm ed25519") that signs each installer. Needs
+            --base-url. Without a release no update is offered; without "linuxInstaller"
+            Linux clients of another version are asked to update by hand.
 categories  the catalogue's tabs, in order; each has a "name" and a "mods" array.
 mods        "id", "displayName" and "version" (strings), and either "folder" (its contents
             become the root of a zip, which stands for the game directory) or "archive"
@@ -53,7 +56,7 @@ The tree written (the output folder must not exist; it appears whole or not at a
   api/modlist            answers GET /api/modlist?vodavi-version=...
   mods/<id>              answers GET /api/download-mod?id=<id>
   mods/mod-loader        answers GET /api/download-mod?id=mod-loader
-  installer/<file name>  the installer, at <base URL>/installer/<file name>
+  installer/<file name>  each installer, at <base URL>/installer/<file name>
 
 Exit status: 0 when the tree was written, 1 when anything was refused or failed (nothing is
 left behind then).)";

@@ -39,17 +39,32 @@ bool parseOutcome(const QByteArray &output, PatcherOutcome &outcome)
     return false;
 }
 
+QString installedHostDirectory(const QString &programDirectory)
+{
+    return QDir::cleanPath(programDirectory + QStringLiteral("/" VODAVI_PATCHER_HOST_INSTALL_DIR));
+}
+
 } // namespace
+
+QString findPatcherHost(const QString &programDirectory)
+{
+    for (const QString &directory : {programDirectory, installedHostDirectory(programDirectory)}) {
+        const QString host = directory + QStringLiteral("/" VODAVI_PATCHER_HOST_NAME);
+        if (QFileInfo::exists(host))
+            return host;
+    }
+    return QString();
+}
 
 PatcherOutcome runPatcherThroughWine(const QString &libraryPath, const QDir &gameDirectory)
 {
     const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
     if (wine.isEmpty())
         return notLoaded(QStringLiteral("wine was not found in PATH"));
-    const QString host = QCoreApplication::applicationDirPath() + QLatin1Char('/')
-        + QStringLiteral(VODAVI_PATCHER_HOST_NAME);
-    if (!QFileInfo::exists(host))
-        return notLoaded(QStringLiteral("the patcher host is missing: ") + host);
+    const QString host = findPatcherHost(QCoreApplication::applicationDirPath());
+    if (host.isEmpty())
+        return notLoaded(QStringLiteral("the patcher host is missing beside the program and in ")
+                         + installedHostDirectory(QCoreApplication::applicationDirPath()));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No debug output, and no offer to install Mono or Gecko into a new prefix.

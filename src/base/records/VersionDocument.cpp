@@ -16,13 +16,15 @@ QString stringAt(const QJsonObject &root, std::initializer_list<const char *> pa
 
 } // namespace
 
-VersionDocument readVersionDocument(const QByteArray &body)
+VersionDocument readVersionDocument(const QByteArray &body, InstallerPlatform platform)
 {
     const QJsonObject root = QJsonDocument::fromJson(body).object();
+    const char *installer =
+        platform == InstallerPlatform::Windows ? "installer" : "linux-installer";
     VersionDocument document;
     document.version = stringAt(root, {"kavra-vodavi", "version"});
-    document.installerUrl = stringAt(root, {"kavra-vodavi", "installer", "url"});
-    document.installerSignature = stringAt(root, {"kavra-vodavi", "installer", "signature"});
+    document.installerUrl = stringAt(root, {"kavra-vodavi", installer, "url"});
+    document.installerSignature = stringAt(root, {"kavra-vodavi", installer, "signature"});
     document.modLoaderFile = stringAt(root, {"mod-loader", "file"});
     document.modLoaderArchive = stringAt(root, {"mod-loader", "archive"});
     return document;

@@ -14,7 +14,19 @@ struct VersionDocument
     QString modLoaderArchive;
 };
 
-VersionDocument readVersionDocument(const QByteArray &body);
+// Whose installer record a build reads from "kavra-vodavi": Windows builds read "installer",
+// Linux builds "linux-installer" beside it. Each reading ignores the other's record, so one
+// published tree serves both.
+enum class InstallerPlatform { Windows, Linux };
+
+#ifdef Q_OS_WIN
+constexpr InstallerPlatform thisInstallerPlatform = InstallerPlatform::Windows;
+#else
+constexpr InstallerPlatform thisInstallerPlatform = InstallerPlatform::Linux;
+#endif
+
+VersionDocument readVersionDocument(const QByteArray &body,
+                                    InstallerPlatform platform = thisInstallerPlatform);
 
 // Any server version other than ours counts, higher or lower; an empty one never does.
 bool isOutdated(const QString &serverVersion, const QString &applicationVersion);
