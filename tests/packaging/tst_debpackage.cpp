@@ -7,7 +7,7 @@
 #include "TestMain.h"
 #include "TestTree.h"
 #include "XvfbSession.h"
-#include "gamedir/InstallPathSettings.h"
+#include "gamedir/GameDirectorySettings.h"
 
 #include <QImage>
 #include <QProcess>
@@ -128,7 +128,7 @@ private slots:
         QVERIFY2(x.start(), qPrintable(x.error()));
         AccessibilityBus bus;
         QVERIFY2(bus.start(x), qPrintable(bus.error()));
-        rememberInstallPath(demo.game());
+        rememberGameDirectory(demo.game());
         QSettings().sync();
 
         QProcess app;
