@@ -33,8 +33,9 @@ StepTime timeExtraction(const QStringList &arguments)
     QElapsedTimer timer;
     timer.start();
     QString lastProblem;
-    const bool extracted = extractArchiveInto(archive.handle(), directory.path(),
-                                              [&lastProblem](const QString &line) { lastProblem = line; });
+    const bool extracted =
+        extractArchiveInto(archive.handle(), directory.path(),
+                           [&lastProblem](const QString &line) { lastProblem = line; });
     const double seconds = secondsOf(timer);
     if (!extracted) {
         std::fprintf(stderr, "extraction failed: %s\n", qPrintable(lastProblem));

@@ -2,10 +2,10 @@
 #include "EventWait.h"
 #include "Steps.h"
 #include "TlsTestServer.h"
-#include "window/Reporting.h"
 #include "base/records/Mod.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "install/ModInstallation.h"
+#include "window/Reporting.h"
 
 #include <QTableView>
 #include <QTemporaryDir>

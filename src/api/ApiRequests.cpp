@@ -9,7 +9,7 @@ namespace {
 QNetworkRequest apiDocumentRequest(const QString &path)
 {
     QNetworkRequest request(
-            apiUrl(path + QStringLiteral("?vodavi-version=") + QCoreApplication::applicationVersion()));
+        apiUrl(path + QStringLiteral("?vodavi-version=") + QCoreApplication::applicationVersion()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     return request;

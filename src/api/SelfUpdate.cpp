@@ -29,7 +29,7 @@ void installUpdate(QFile *target, KavraVodavi *window, const QString &version,
     // Runnable only now that its signature holds.
     QFile::setPermissions(installerPath,
                           QFile::permissions(installerPath) | QFileDevice::ExeOwner
-                                  | QFileDevice::ExeUser);
+                              | QFileDevice::ExeUser);
 #endif
     QProcess installer;
     installer.setProgram(installerPath);

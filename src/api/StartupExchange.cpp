@@ -4,9 +4,9 @@
 #include "api/ModLoaderCheck.h"
 #include "api/SelfUpdate.h"
 #include "base/records/VersionDocument.h"
+#include "catalogue/CatalogueTab.h"
 #include "window/KavraVodavi.h"
 #include "window/Reporting.h"
-#include "catalogue/CatalogueTab.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -44,8 +44,8 @@ void startSelfUpdate(KavraVodavi *window, const QDir &cache, QNetworkAccessManag
     showMessageBox(window, QMessageBox::Warning, QStringLiteral("Outdated"),
                    QStringLiteral("An update to Kavra Vodavi is available. The update will now "
                                   "download."));
-    showStatus(window, QStringLiteral("Preparing for update ") + document.version
-                       + QStringLiteral("..."));
+    showStatus(window,
+               QStringLiteral("Preparing for update ") + document.version + QStringLiteral("..."));
 
     QString failure;
     auto *installer = new QFile(cache.absoluteFilePath(QStringLiteral("installer.exe")));
@@ -60,13 +60,13 @@ void startSelfUpdate(KavraVodavi *window, const QDir &cache, QNetworkAccessManag
         return;
     }
 
-    showStatus(window, QStringLiteral("Downloading update ") + document.version
-                       + QStringLiteral("..."));
-    window->download(QUrl(document.installerUrl, QUrl::TolerantMode), QString(), installer,
-                     [installer, window, version = document.version,
-                      signature = document.installerSignature] {
-                         installUpdate(installer, window, version, signature);
-                     });
+    showStatus(window,
+               QStringLiteral("Downloading update ") + document.version + QStringLiteral("..."));
+    window->download(
+        QUrl(document.installerUrl, QUrl::TolerantMode), QString(), installer,
+        [installer, window, version = document.version, signature = document.installerSignature] {
+            installUpdate(installer, window, version, signature);
+        });
     endExchange(window, manager);
 }
 
@@ -96,8 +96,7 @@ void handleVersionReply(QNetworkReply *reply, KavraVodavi *window, const QDir &c
     manager->get(catalogueRequest());
 }
 
-void handleCatalogueReply(QNetworkReply *reply, KavraVodavi *window,
-                          QNetworkAccessManager *manager)
+void handleCatalogueReply(QNetworkReply *reply, KavraVodavi *window, QNetworkAccessManager *manager)
 {
     const QJsonArray categories = QJsonDocument::fromJson(reply->readAll()).array();
     for (const QJsonValue &element : categories) {

@@ -1,9 +1,9 @@
 #include "window/KavraVodavi.h"
 
-#include "app/CacheDirectory.h"
-#include "catalogue/InstallButtonRule.h"
 #include "api/ApiRequests.h"
 #include "api/StartupExchange.h"
+#include "app/CacheDirectory.h"
+#include "catalogue/InstallButtonRule.h"
 #include "gamedir/InstallationPathPrompt.h"
 
 #include <QNetworkAccessManager>

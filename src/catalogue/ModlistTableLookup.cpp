@@ -25,3 +25,11 @@ QModelIndex selectedModRow(QTabWidget *tabs)
     const QModelIndexList selected = table->selectionModel()->selectedRows(0);
     return selected.isEmpty() ? QModelIndex() : selected.first();
 }
+
+std::optional<SelectedMod> selectedMod(QTabWidget *tabs)
+{
+    const QModelIndex row = selectedModRow(tabs);
+    if (!row.isValid())
+        return std::nullopt;
+    return SelectedMod {row.data(Qt::UserRole).value<Mod>(), QPersistentModelIndex(row)};
+}

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "base/records/Mod.h"
+
+#include <QPersistentModelIndex>
+
+#include <optional>
+
 class QModelIndex;
 class QTabWidget;
 class QTableView;
@@ -14,3 +20,14 @@ QTableView *currentModlistTable(QTabWidget *tabs);
 // The row selected in the catalogue table of the current tab (column 0), or an invalid index when
 // there is no table or no selected row.
 QModelIndex selectedModRow(QTabWidget *tabs);
+
+// The mod of the selected row and the row itself, which stays valid while its model lives: what
+// a command needs when its work ends after the selection may have changed.
+struct SelectedMod
+{
+    Mod mod;
+    QPersistentModelIndex row;
+};
+
+// Nothing when no row is selected in the catalogue table of the current tab.
+std::optional<SelectedMod> selectedMod(QTabWidget *tabs);

@@ -1,5 +1,5 @@
-#include "window/KavraVodavi.h"
 #include "download/FinishDownload.h"
+#include "window/KavraVodavi.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>

@@ -1,7 +1,7 @@
 #include "FinishDownload.h"
 
-#include "window/Reporting.h"
 #include "base/crypto/FileDigest.h"
+#include "window/Reporting.h"
 
 #include <QFile>
 #include <QNetworkReply>

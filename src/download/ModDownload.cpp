@@ -1,9 +1,9 @@
 #include "window/KavraVodavi.h"
 
 #include "api/ApiEndpoint.h"
-#include "window/Reporting.h"
 #include "base/records/Mod.h"
 #include "install/ExtractionStep.h"
+#include "window/Reporting.h"
 
 #include <QTemporaryFile>
 

@@ -11,7 +11,7 @@
 InstallationPathPrompt::InstallationPathPrompt(QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     ui.setupUi(this);
 
@@ -28,7 +28,7 @@ InstallationPathPrompt::InstallationPathPrompt(QWidget *parent)
 void InstallationPathPrompt::browse()
 {
     const QString chosen = QFileDialog::getExistingDirectory(
-            this, tr("Choose Kavra directory"), installationPath, QFileDialog::ShowDirsOnly);
+        this, tr("Choose Kavra directory"), installationPath, QFileDialog::ShowDirsOnly);
     if (!chosen.isEmpty())
         ui.pathTextField->setText(chosen);
 }

@@ -1,7 +1,7 @@
 #include "ExtractionStep.h"
 
-#include "window/Reporting.h"
 #include "base/records/Mod.h"
+#include "window/Reporting.h"
 
 #include <QFile>
 #include <QTemporaryDir>

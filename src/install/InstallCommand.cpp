@@ -1,17 +1,14 @@
 #include "window/KavraVodavi.h"
 
-#include "base/records/Mod.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "install/ModInstallation.h"
 
 void KavraVodavi::installSelectedMod()
 {
-    const QModelIndex row = selectedModRow(ui.tabWidget);
-    if (!row.isValid())
+    const std::optional<SelectedMod> selected = selectedMod(ui.tabWidget);
+    if (!selected)
         return;
-    const Mod mod = row.data(Qt::UserRole).value<Mod>();
-    const QPersistentModelIndex capturedRow(row);
-    downloadMod(mod, [this, mod, capturedRow](const QTemporaryDir &directory) {
-        installMod(this, mod, capturedRow, directory);
+    downloadMod(selected->mod, [this, selected = *selected](const QTemporaryDir &directory) {
+        installMod(this, selected.mod, selected.row, directory);
     });
 }

@@ -1,9 +1,9 @@
 #include "ModLoaderInstallation.h"
 
+#include "base/crypto/FileDigest.h"
+#include "base/records/Mod.h"
 #include "window/KavraVodavi.h"
 #include "window/Reporting.h"
-#include "base/records/Mod.h"
-#include "base/crypto/FileDigest.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +22,8 @@ QString placeLoader(const QString &source, const QDir &gameDirectory)
     // A link in the archive could name any file on this machine.
     if (!sourceInfo.isFile() || sourceInfo.isSymLink())
         return QStringLiteral("ERROR: Mod loader missing from archive.");
-    removeIfDigestIs(gameDirectory.filePath(QStringLiteral("version.dll")), obsoleteVersionDllSha256);
+    removeIfDigestIs(gameDirectory.filePath(QStringLiteral("version.dll")),
+                     obsoleteVersionDllSha256);
     const QString target = gameDirectory.filePath(QStringLiteral("dinput8.dll"));
     const QFileInfo targetInfo(target);
     if ((targetInfo.exists() || targetInfo.isSymLink()) && !QFile::remove(target))

@@ -44,11 +44,10 @@ void reportLeftFiles(KavraVodavi *window, const Mod &mod, const QStringList &lef
 
 void KavraVodavi::uninstallSelectedMod()
 {
-    const QModelIndex row = selectedModRow(ui.tabWidget);
-    if (!row.isValid())
+    const std::optional<SelectedMod> selected = selectedMod(ui.tabWidget);
+    if (!selected)
         return;
-    const Mod mod = row.data(Qt::UserRole).value<Mod>();
-    const QPersistentModelIndex capturedRow(row);
+    const Mod &mod = selected->mod;
     InstallationRecord record;
     if (!readInstallationRecord(installDir, mod.id, &record)
         || !confirmUninstall(this, mod, record.ranPatcher))
@@ -63,7 +62,7 @@ void KavraVodavi::uninstallSelectedMod()
                                      "for more information and try again later."));
     } else {
         forgetInstalledVersion(mod.id);
-        refreshRow(capturedRow);
+        refreshRow(selected->row);
         showStatus(this, QStringLiteral("Done."));
         if (!outcome.leftAsTheyAre.isEmpty())
             reportLeftFiles(this, mod, outcome.leftAsTheyAre);

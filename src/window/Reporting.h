@@ -27,6 +27,6 @@ inline const char *const downloadingModFailed = "An error occurred downloading t
                                                 "status bar for more information and try again "
                                                 "later.";
 inline const char *const downloadingUpdateFailed =
-        "An error occurred downloading the update. See the status bar for more information. "
-        "Please try again later or update by redownloading the installer from the website.";
+    "An error occurred downloading the update. See the status bar for more information. "
+    "Please try again later or update by redownloading the installer from the website.";
 } // namespace BoxText

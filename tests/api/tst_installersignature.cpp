@@ -58,8 +58,8 @@ private slots:
         QString text = QString::fromLatin1(signature.toBase64());
         QCOMPARE(text.size(), 88);
         if (signatureCase == QLatin1String("spaced"))
-            text = text.left(30) + QStringLiteral("\r\n ") + text.mid(30, 30) + QStringLiteral("\n\t")
-                    + text.mid(60) + QStringLiteral("\n");
+            text = text.left(30) + QStringLiteral("\r\n ") + text.mid(30, 30)
+                + QStringLiteral("\n\t") + text.mid(60) + QStringLiteral("\n");
         if (signatureCase == QLatin1String("empty"))
             text.clear();
         if (signatureCase == QLatin1String("truncated"))
@@ -70,7 +70,8 @@ private slots:
         if (signatureCase != QLatin1String("no installer"))
             writeFile(installerPath, installer);
         if (signatureCase == QLatin1String("bad key"))
-            writeFile(keyPath, "-----BEGIN PUBLIC KEY-----\r\nnot a key\r\n-----END PUBLIC KEY-----\r\n");
+            writeFile(keyPath,
+                      "-----BEGIN PUBLIC KEY-----\r\nnot a key\r\n-----END PUBLIC KEY-----\r\n");
         else if (signatureCase != QLatin1String("no key"))
             writeFile(keyPath, releaseKey.publicKeyPem());
 

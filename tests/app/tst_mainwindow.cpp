@@ -4,9 +4,9 @@
 #include "TlsTestServer.h"
 #include "app/CacheDirectory.h"
 #include "gamedir/GameDirectorySettings.h"
+#include "gamedir/InstallationPathPrompt.h"
 #include "window/KavraVodavi.h"
 #include "window/Reporting.h"
-#include "gamedir/InstallationPathPrompt.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -29,12 +29,12 @@ private slots:
 
         bool mainWindowSeen = false;
         QVERIFY(QTest::qWaitFor(
-                [&] {
-                    mainWindowSeen = mainWindowSeen
-                            || !x.findWindows(QStringLiteral("^Kavra Vodavi$")).isEmpty();
-                    return app.state() == QProcess::NotRunning;
-                },
-                20000));
+            [&] {
+                mainWindowSeen =
+                    mainWindowSeen || !x.findWindows(QStringLiteral("^Kavra Vodavi$")).isEmpty();
+                return app.state() == QProcess::NotRunning;
+            },
+            20000));
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
         QVERIFY(!mainWindowSeen);

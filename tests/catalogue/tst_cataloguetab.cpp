@@ -2,12 +2,12 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
-#include "window/KavraVodavi.h"
-#include "catalogue/CatalogueTab.h"
 #include "base/records/Mod.h"
+#include "catalogue/CatalogueTab.h"
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTabWidget.h"
 #include "catalogue/ModlistTableLookup.h"
+#include "window/KavraVodavi.h"
 
 #include <QAccessible>
 #include <QGridLayout>

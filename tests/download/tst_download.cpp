@@ -2,9 +2,9 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
+#include "base/crypto/FileDigest.h"
 #include "window/KavraVodavi.h"
 #include "window/Reporting.h"
-#include "base/crypto/FileDigest.h"
 
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
@@ -185,10 +185,7 @@ private slots:
         busyUnderBox = false;
     }
 
-    void cleanup()
-    {
-        closeTestWindow(window, responder, game);
-    }
+    void cleanup() { closeTestWindow(window, responder, game); }
 
     void digestOfDevice_data()
     {

@@ -119,7 +119,7 @@ private slots:
         QCOMPARE(
             filesUnder(game()),
             QStringList({QStringLiteral(".kavra-vodavi/%1/record.json")
-                                 .arg(QString::fromLatin1(QByteArray("night-market").toHex())),
+                             .arg(QString::fromLatin1(QByteArray("night-market").toHex())),
                          QStringLiteral("Velmora.exe"), QStringLiteral("data/market/stalls.ini"),
                          QStringLiteral("dinput8.dll"), QStringLiteral("night-market.patch"),
                          QStringLiteral("sound/harbour-bells.ogg"),

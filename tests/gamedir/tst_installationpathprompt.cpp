@@ -45,9 +45,14 @@ private slots:
         QTest::addColumn<QString>("registry");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("registryRead");
-        QTest::newRow("remembered wins") << "/games/kavra" << "C:/Kavra" << "/games/kavra" << false;
-        QTest::newRow("remembered but gone") << "/no/such/dir" << "C:/Kavra" << "/no/such/dir" << false;
-        QTest::newRow("registry when nothing remembered") << QString() << "C:/Kavra" << "C:/Kavra" << true;
+        QTest::newRow("remembered wins") << "/games/kavra"
+                                         << "C:/Kavra"
+                                         << "/games/kavra" << false;
+        QTest::newRow("remembered but gone") << "/no/such/dir"
+                                             << "C:/Kavra"
+                                             << "/no/such/dir" << false;
+        QTest::newRow("registry when nothing remembered") << QString() << "C:/Kavra"
+                                                          << "C:/Kavra" << true;
         QTest::newRow("neither") << QString() << QString() << QString() << true;
     }
 
@@ -81,12 +86,13 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("boxText");
-        const QString missing = QStringLiteral("You must specify an installation path which exists.");
+        const QString missing =
+            QStringLiteral("You must specify an installation path which exists.");
         QTest::newRow("empty") << "empty" << missing;
         QTest::newRow("missing") << "missing" << missing;
         QTest::newRow("a file") << "file" << missing;
         QTest::newRow("no Velmora.exe")
-                << "incomplete" << QStringLiteral("This appears to not be a complete Kavra directory.");
+            << "incomplete" << QStringLiteral("This appears to not be a complete Kavra directory.");
         QTest::newRow("game directory") << "game" << QString();
     }
 
@@ -96,12 +102,12 @@ private slots:
         QFETCH(QString, boxText);
         TestGameDirectory game;
         QTemporaryDir incomplete;
-        const QMap<QString, QString> paths{
-                {QStringLiteral("empty"), QString()},
-                {QStringLiteral("missing"), game.filePath(QStringLiteral("nope"))},
-                {QStringLiteral("file"), game.filePath(QStringLiteral("Velmora.exe"))},
-                {QStringLiteral("incomplete"), incomplete.path()},
-                {QStringLiteral("game"), game.path()}};
+        const QMap<QString, QString> paths {
+            {QStringLiteral("empty"), QString()},
+            {QStringLiteral("missing"), game.filePath(QStringLiteral("nope"))},
+            {QStringLiteral("file"), game.filePath(QStringLiteral("Velmora.exe"))},
+            {QStringLiteral("incomplete"), incomplete.path()},
+            {QStringLiteral("game"), game.path()}};
 
         ModalResponder responder;
         InstallationPathPrompt prompt;
@@ -134,9 +140,10 @@ private slots:
         QTest::addColumn<bool>("accept");
         QTest::addColumn<QString>("after");
         QTest::newRow("accepted") << QString() << "GAME" << true << "GAME";
-        QTest::newRow("rejected after typing") << "/old" << "/typed/by/player" << false
-                                               << "/typed/by/player";
-        QTest::newRow("rejected with cleared field") << "/old" << "" << false << "/old";
+        QTest::newRow("rejected after typing") << "/old"
+                                               << "/typed/by/player" << false << "/typed/by/player";
+        QTest::newRow("rejected with cleared field") << "/old"
+                                                     << "" << false << "/old";
     }
 
     void rememberOnEveryFinish()

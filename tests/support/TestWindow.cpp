@@ -2,8 +2,8 @@
 
 #include "ModalResponder.h"
 #include "TlsTestServer.h"
-#include "window/KavraVodavi.h"
 #include "gamedir/GameDirectorySettings.h"
+#include "window/KavraVodavi.h"
 
 #include <QCoreApplication>
 #include <QDir>

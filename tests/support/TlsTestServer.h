@@ -20,12 +20,12 @@ struct TestResponse
     int status = 200;
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers;
-    bool sendLength = true;   // without it the body ends when the connection closes
-    qint64 dropAfter = -1;    // close the connection after this many body bytes
-    bool stall = false;       // send nothing at all
-    int chunkSize = 0;        // with chunkDelayMs: send the body in pieces, each after the delay
+    bool sendLength = true; // without it the body ends when the connection closes
+    qint64 dropAfter = -1; // close the connection after this many body bytes
+    bool stall = false; // send nothing at all
+    int chunkSize = 0; // with chunkDelayMs: send the body in pieces, each after the delay
     int chunkDelayMs = 0;
-    qint64 holdAfter = -1;    // stop after this many body bytes until releaseHeld()
+    qint64 holdAfter = -1; // stop after this many body bytes until releaseHeld()
 
     static TestResponse ok(const QByteArray &body);
     static TestResponse redirect(const QByteArray &location);

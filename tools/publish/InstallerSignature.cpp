@@ -34,12 +34,10 @@ QByteArray readWhole(const QString &path)
 QString installerSignature(const QString &filePath, const QString &privateKeyPath)
 {
     const QByteArray pem = readWhole(privateKeyPath);
-    const BioHandle bio(
-        BIO_new_mem_buf(pem.constData(), pem.size()));
+    const BioHandle bio(BIO_new_mem_buf(pem.constData(), pem.size()));
     if (!bio)
         fail(QStringLiteral("out of memory"));
-    const KeyHandle key(
-        PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
+    const KeyHandle key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
     if (!key)
         fail(privateKeyPath + QStringLiteral(": no private key in PEM form"));
     if (EVP_PKEY_id(key.get()) != EVP_PKEY_ED25519)

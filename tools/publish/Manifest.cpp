@@ -63,9 +63,7 @@ private:
 
     CategorySource category(const QJsonValue &value, const QString &where) const
     {
-        if (!value.isObject())
-            fail(where, QStringLiteral("a category must be a JSON object"));
-        const QJsonObject object = value.toObject();
+        const QJsonObject object = element(value, where, QStringLiteral("a category"));
         CategorySource category;
         category.name = text(object, QStringLiteral("name"), where);
         const QJsonArray mods = array(object, QStringLiteral("mods"), where);
@@ -76,9 +74,7 @@ private:
 
     ModSource mod(const QJsonValue &value, const QString &where) const
     {
-        if (!value.isObject())
-            fail(where, QStringLiteral("a mod must be a JSON object"));
-        const QJsonObject object = value.toObject();
+        const QJsonObject object = element(value, where, QStringLiteral("a mod"));
         ModSource mod;
         mod.where = where;
         mod.id = text(object, QStringLiteral("id"), where);
@@ -93,12 +89,23 @@ private:
         return mod;
     }
 
+    // The value under key when it is of the type wanted; otherwise the manifest is refused.
+    QJsonValue typed(const QJsonObject &parent, const QString &key, QJsonValue::Type type,
+                     const QString &where) const
+    {
+        const QJsonValue value = parent.value(key);
+        if (value.type() != type) {
+            const QString wanted = type == QJsonValue::String ? QStringLiteral("a string")
+                : type == QJsonValue::Array                   ? QStringLiteral("a JSON array")
+                                                              : QStringLiteral("a JSON object");
+            fail(where, QStringLiteral("\"%1\" must be %2").arg(key, wanted));
+        }
+        return value;
+    }
+
     QString text(const QJsonObject &object, const QString &key, const QString &where) const
     {
-        const QJsonValue value = object.value(key);
-        if (!value.isString())
-            fail(where, QStringLiteral("\"%1\" must be a string").arg(key));
-        return value.toString();
+        return typed(object, key, QJsonValue::String, where).toString();
     }
 
     QString path(const QJsonObject &object, const QString &key, const QString &where) const
@@ -111,18 +118,19 @@ private:
 
     QJsonObject object(const QJsonObject &parent, const QString &key, const QString &where) const
     {
-        const QJsonValue value = parent.value(key);
+        return typed(parent, key, QJsonValue::Object, where).toObject();
+    }
+
+    QJsonObject element(const QJsonValue &value, const QString &where, const QString &what) const
+    {
         if (!value.isObject())
-            fail(where, QStringLiteral("\"%1\" must be a JSON object").arg(key));
+            fail(where, what + QStringLiteral(" must be a JSON object"));
         return value.toObject();
     }
 
     QJsonArray array(const QJsonObject &parent, const QString &key, const QString &where) const
     {
-        const QJsonValue value = parent.value(key);
-        if (!value.isArray())
-            fail(where, QStringLiteral("\"%1\" must be a JSON array").arg(key));
-        return value.toArray();
+        return typed(parent, key, QJsonValue::Array, where).toArray();
     }
 
     [[noreturn]] void fail(const QString &where, const QString &problem) const

@@ -30,8 +30,7 @@ bool verifyInstallerSignature(const QString &filePath, const QString &signature,
     const BioHandle bio(BIO_new_mem_buf(keyPem.constData(), keyPem.size()));
     if (!bio)
         return false;
-    const KeyHandle key(
-            PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
+    const KeyHandle key(PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr));
     if (!key)
         return false;
     const DigestContextHandle context(EVP_MD_CTX_new());
@@ -51,5 +50,5 @@ bool verifyInstallerSignature(const QString &filePath, const QString &signature,
                             size_t(rawSignature.size()),
                             reinterpret_cast<const unsigned char *>(installer.constData()),
                             size_t(installer.size()))
-            == 1;
+        == 1;
 }
