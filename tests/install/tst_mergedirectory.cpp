@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 namespace {
 
@@ -180,6 +183,34 @@ private slots:
 
         QVERIFY(!mergeDirectory(QDir(sourceDirectory.path()), QDir(gameDirectory.path())));
         QCOMPARE(readTree(gameDirectory.path()), expected);
+    }
+
+    // A write the system refuses past a size limit stops the copy halfway through the file: its
+    // name must not appear, nor a stray temporary.
+    void fileCutShortIsNotInstalled()
+    {
+        QTemporaryDir sourceDirectory;
+        QVERIFY(writeTree(sourceDirectory.path(),
+                          {{QStringLiteral("small.txt"), "small"},
+                           {QStringLiteral("large.pak"), QByteArray(1 << 20, 'x')}}));
+        QTemporaryDir gameDirectory;
+        QVERIFY(writeTree(gameDirectory.path(), {{QStringLiteral("large.pak"), "old"}}));
+
+        rlimit previous {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit limited = previous;
+        limited.rlim_cur = 64 * 1024;
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const bool merged =
+            mergeDirectory(QDir(sourceDirectory.path()), QDir(gameDirectory.path()));
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!merged);
+        Tree game = readTree(gameDirectory.path());
+        game.remove(QStringLiteral("small.txt")); // there or not, by the order of the listing
+        QCOMPARE(game, Tree());
     }
 };
 

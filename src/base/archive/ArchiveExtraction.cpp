@@ -27,6 +27,8 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
         return true;
     }
 
+    if (archive_entry_filetype(entry) == AE_IFLNK)
+        refuseWritesThroughLinks(writer);
     const int header = archive_write_header(writer, entry);
     if (header < ARCHIVE_OK) {
         report(archiveProblemLine(header, writer, QStringLiteral("Failed to create an entry")));

@@ -15,6 +15,10 @@ using ArchiveEntry = std::unique_ptr<archive_entry, ReleaseWith<archive_entry_fr
 // Reads every archive format and compression that libarchive knows.
 ArchiveReader newArchiveReader();
 
-// Restores modification times only, and refuses names with a ".." component and anything that
-// would be written through a symbolic link.
+// Restores modification times only, and refuses names with a ".." component.
 ArchiveWriter newDiskWriter();
+
+// From now on the writer also refuses anything that would be written through a symbolic link.
+// That check opens every folder on each entry's path, the extraction directory's own included;
+// a fresh directory holds no link until an entry makes one, so the check can wait until then.
+void refuseWritesThroughLinks(archive *writer);

@@ -1,7 +1,9 @@
 #include "MergeDirectory.h"
 
 #include "base/files/FileChangeJournal.h"
+#include "base/files/FileSystemSync.h"
 #include "base/files/OwnFolder.h"
+#include "base/files/WholeFileCopy.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +20,7 @@ bool copyFile(const QString &sourcePath, const QString &targetPath)
 {
     if (QFile::exists(targetPath) && !QFile::remove(targetPath))
         return false;
-    return QFile::copy(sourcePath, targetPath);
+    return copyWholeFile(sourcePath, targetPath);
 }
 
 bool copyFileTold(const QString &sourcePath, const QString &targetPath, FileChangeJournal *journal)
@@ -75,5 +77,6 @@ bool mergeLevel(const QDir &source, const QDir &target, FileChangeJournal *journ
 
 bool mergeDirectory(const QDir &source, const QDir &target, FileChangeJournal *journal)
 {
-    return mergeLevel(source, target, journal, true);
+    // One sync for the whole tree: what the installation reports done survives a crash.
+    return mergeLevel(source, target, journal, true) && syncFileSystemOf(target.path());
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+class QString;
+
+// Writes everything cached for the file system that holds path to the disk, so that what was
+// written there survives a crash: one call after a batch of writes costs far less than one sync
+// per file. False when the data may not have reached the disk.
+bool syncFileSystemOf(const QString &path);

@@ -1,0 +1,108 @@
+#include "WholeFileCopy.h"
+
+#include <QFile>
+
+#ifndef Q_OS_WIN
+#include <QByteArray>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
+#ifdef Q_OS_WIN
+
+// The system's native copy (CopyFile), without a sync.
+bool copyWholeFile(const QString &sourcePath, const QString &targetPath)
+{
+    return QFile::copy(sourcePath, targetPath);
+}
+
+#else
+
+namespace {
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd) : fd(fd) { }
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    const int fd;
+};
+
+// In the kernel, without a buffer of ours: copy_file_range shares extents where the file system
+// can, sendfile serves where it cannot (another file system, an older kernel).
+bool copyData(int from, int to)
+{
+    bool firstCall = true;
+    for (;;) {
+        ssize_t copied = copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+        if (copied < 0 && firstCall
+            && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL)) {
+            while ((copied = sendfile(to, from, nullptr, 1 << 30)) > 0) { }
+            return copied == 0;
+        }
+        if (copied <= 0)
+            return copied == 0;
+        firstCall = false;
+    }
+}
+
+// Where the file system has no unnamed files (FUSE, network shares): a hidden temporary beside the
+// target, renamed to its name once complete. One a crash left behind is written over.
+bool copyThroughHiddenFile(int source, mode_t mode, const QFileInfo &target)
+{
+    const QByteArray temporary = QFile::encodeName(target.path() + QLatin1String("/.")
+                                                   + target.fileName() + QLatin1String(".part"));
+    const Descriptor hidden(
+        ::open(temporary.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode));
+    if (hidden.fd < 0)
+        return false;
+    if (copyData(source, hidden.fd)
+        && ::rename(temporary.constData(), QFile::encodeName(target.filePath()).constData()) == 0)
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}
+
+} // namespace
+
+bool copyWholeFile(const QString &sourcePath, const QString &targetPath)
+{
+    const Descriptor source(
+        ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC));
+    struct stat status
+    {
+    };
+    if (source.fd < 0 || ::fstat(source.fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    const mode_t mode = status.st_mode & 0777;
+
+    // An unnamed file in the target's folder, linked under its name once complete.
+    const QFileInfo target(targetPath);
+    const Descriptor unnamed(::open(QFile::encodeName(target.path()).constData(),
+                                    O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (unnamed.fd < 0) {
+        // EISDIR: a kernel older than unnamed files.
+        return (errno == EOPNOTSUPP || errno == EISDIR)
+            && copyThroughHiddenFile(source.fd, mode, target);
+    }
+    const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(unnamed.fd);
+    return copyData(source.fd, unnamed.fd)
+        && ::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD,
+                    QFile::encodeName(targetPath).constData(), AT_SYMLINK_FOLLOW)
+        == 0;
+}
+
+#endif
