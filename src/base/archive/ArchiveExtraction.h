@@ -9,9 +9,9 @@ struct archive;
 // Receives each problem of an extraction as its line: "WARN: " or "ERROR: " and the reason.
 using ArchiveProblemSink = std::function<void(const QString &line)>;
 
-// Extracts the archive open on the file descriptor, from its start, into the directory (fresh and
-// empty: nothing in it may be a link the archive did not bring), confining
-// every entry to it (refused entries are reported and skipped). True when the end of the archive
+// Extracts the archive open on the file descriptor, from its start, into the directory, confining
+// every entry to it (refused entries are reported and skipped). The directory must be fresh and
+// empty: nothing in it may be a link the archive did not bring. True when the end of the archive
 // was reached and no header read, data copy or entry finish failed worse than a warning. An empty
 // directory path writes nothing: every entry is refused.
 bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
