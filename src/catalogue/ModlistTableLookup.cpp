@@ -17,19 +17,14 @@ QTableView *currentModlistTable(QTabWidget *tabs)
     return findModlistTable(tabs->currentWidget());
 }
 
-QModelIndex selectedModRow(QTabWidget *tabs)
-{
-    QTableView *table = currentModlistTable(tabs);
-    if (!table || !table->selectionModel())
-        return QModelIndex();
-    const QModelIndexList selected = table->selectionModel()->selectedRows(0);
-    return selected.isEmpty() ? QModelIndex() : selected.first();
-}
-
 std::optional<SelectedMod> selectedMod(QTabWidget *tabs)
 {
-    const QModelIndex row = selectedModRow(tabs);
-    if (!row.isValid())
+    const QTableView *table = currentModlistTable(tabs);
+    if (!table || !table->selectionModel())
         return std::nullopt;
+    const QModelIndexList selected = table->selectionModel()->selectedRows(0);
+    if (selected.isEmpty())
+        return std::nullopt;
+    const QModelIndex row = selected.first();
     return SelectedMod {row.data(Qt::UserRole).value<Mod>(), QPersistentModelIndex(row)};
 }

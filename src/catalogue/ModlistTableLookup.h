@@ -6,7 +6,6 @@
 
 #include <optional>
 
-class QModelIndex;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -16,10 +15,6 @@ QTableView *findModlistTable(QWidget *page);
 
 // The catalogue table of the current tab, or null when there is no page or no table.
 QTableView *currentModlistTable(QTabWidget *tabs);
-
-// The row selected in the catalogue table of the current tab (column 0), or an invalid index when
-// there is no table or no selected row.
-QModelIndex selectedModRow(QTabWidget *tabs);
 
 // The mod of the selected row and the row itself, which stays valid while its model lives: what
 // a command needs when its work ends after the selection may have changed.

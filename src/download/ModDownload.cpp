@@ -16,7 +16,7 @@ void KavraVodavi::downloadMod(const Mod &mod, const ExtractionContinuation &onEx
                       QString::fromLatin1(BoxText::downloadingModFailed));
         return;
     }
-    showStatus(this, QStringLiteral("Downloading \"") + mod.displayName + QStringLiteral("\"..."));
+    showStatus(this, QStringLiteral("Downloading ") + quotedName(mod) + QStringLiteral("..."));
     enterBusyState(this);
     download(
         apiUrl(QStringLiteral("/api/download-mod?id=") + mod.id), mod.sha256, file,

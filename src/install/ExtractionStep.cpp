@@ -9,7 +9,7 @@
 void extractDownloadedArchive(KavraVodavi *window, const Mod &mod, QFile *file,
                               const ExtractionContinuation &onExtracted)
 {
-    showStatus(window, QStringLiteral("Extracting \"") + mod.displayName + QStringLiteral("\"..."));
+    showStatus(window, QStringLiteral("Extracting ") + quotedName(mod) + QStringLiteral("..."));
     {
         const QTemporaryDir directory;
         if (!directory.isValid()) {

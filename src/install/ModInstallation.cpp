@@ -19,22 +19,17 @@
 
 namespace {
 
-QString quoted(const Mod &mod)
-{
-    return QLatin1Char('"') + mod.displayName + QLatin1Char('"');
-}
-
 // The patcher stage; false when it failed (its status line is shown).
 bool runVerifiedPatcher(KavraVodavi *window, const Mod &mod, const QString &patcherPath,
                         InstallationJournal &journal)
 {
     showStatus(window,
-               QStringLiteral("Verifying patcher in ") + quoted(mod) + QStringLiteral("..."));
+               QStringLiteral("Verifying patcher in ") + quotedName(mod) + QStringLiteral("..."));
     if (!verifySignerCertificate(QStringLiteral(":/Certificates/mod.cer"), patcherPath)) {
         showStatus(window, QStringLiteral("ERROR: Failed to verify patcher."));
         return false;
     }
-    showStatus(window, QStringLiteral("Applying ") + quoted(mod) + QStringLiteral("..."));
+    showStatus(window, QStringLiteral("Applying ") + quotedName(mod) + QStringLiteral("..."));
     journal.notePatcherRan();
     const PatcherOutcome outcome = runPatcher(patcherPath, window->installDir);
     switch (outcome.result) {

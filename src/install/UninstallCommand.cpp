@@ -12,14 +12,9 @@
 
 namespace {
 
-QString quoted(const Mod &mod)
-{
-    return QLatin1Char('"') + mod.displayName + QLatin1Char('"');
-}
-
 bool confirmUninstall(KavraVodavi *window, const Mod &mod, bool ranPatcher)
 {
-    QString text = QStringLiteral("Uninstall ") + quoted(mod)
+    QString text = QStringLiteral("Uninstall ") + quotedName(mod)
         + QStringLiteral("? Its files are taken out of the game directory and the files it "
                          "replaced or removed are put back.");
     if (ranPatcher) {
@@ -36,7 +31,8 @@ void reportLeftFiles(KavraVodavi *window, const Mod &mod, const QStringList &lef
 {
     showMessageBox(window, QMessageBox::Warning, QStringLiteral("Uninstall"),
                    QString::number(left.size()) + QStringLiteral(" file(s) changed since ")
-                       + quoted(mod) + QStringLiteral(" was installed were left as they are:\n\n")
+                       + quotedName(mod)
+                       + QStringLiteral(" was installed were left as they are:\n\n")
                        + left.join(QLatin1Char('\n')));
 }
 
@@ -54,7 +50,7 @@ void KavraVodavi::uninstallSelectedMod()
         return;
 
     enterBusyState(this);
-    showStatus(this, QStringLiteral("Uninstalling ") + quoted(mod) + QStringLiteral("..."));
+    showStatus(this, QStringLiteral("Uninstalling ") + quotedName(mod) + QStringLiteral("..."));
     const UninstallOutcome outcome = uninstallRecordedMod(installDir, mod.id);
     if (!outcome.succeeded) {
         reportFailure(this, QStringLiteral("ERROR: ") + outcome.error,

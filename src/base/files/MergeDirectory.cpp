@@ -46,9 +46,7 @@ bool makeFolderTold(const QDir &target, const QString &name, FileChangeJournal *
 
 bool mergeLevel(const QDir &source, const QDir &target, FileChangeJournal *journal, bool top)
 {
-    const auto isOurs = [top](const QString &name) {
-        return top && name.compare(ownFolderName(), Qt::CaseInsensitive) == 0;
-    };
+    const auto isOurs = [top](const QString &name) { return top && isInOwnFolder(name); };
 
     // Without QDir::Hidden and QDir::System, hidden entries, dangling links, pipes and devices
     // stay out; QDir::NoSymLinks keeps out the links that lead somewhere.

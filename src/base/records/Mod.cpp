@@ -14,6 +14,11 @@ Mod modFromJson(const QJsonValue &value)
     return mod;
 }
 
+QString quotedName(const Mod &mod)
+{
+    return QLatin1Char('"') + mod.displayName + QLatin1Char('"');
+}
+
 int QMetaTypeId<Mod>::qt_metatype_id()
 {
     // A function-local static registers exactly once, even when threads race to the first use.

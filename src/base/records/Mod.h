@@ -14,6 +14,9 @@ struct Mod
     QString sha256;
 };
 
+// The mod's name as the status lines and boxes show it: in straight double quotes.
+QString quotedName(const Mod &mod);
+
 // A mod object of a category's "mods" array. Missing keys and values that are not strings read as
 // empty; an element that is not an object gives an empty record.
 Mod modFromJson(const QJsonValue &value);
