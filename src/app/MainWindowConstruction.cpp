@@ -4,6 +4,7 @@
 #include "api/StartupExchange.h"
 #include "app/CacheDirectory.h"
 #include "catalogue/InstallButtonRule.h"
+#include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
 
 #include <QNetworkAccessManager>
@@ -24,7 +25,7 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), installDir(QStr
         InstallationPathPrompt prompt;
         if (prompt.exec() != QDialog::Accepted)
             std::exit(0);
-        installDir = QDir(prompt.installationPath);
+        installDir = QDir(absoluteGameDirectory(prompt.installationPath));
     }
 
     statusBar()->showMessage(tr("Checking for updates..."), 0);

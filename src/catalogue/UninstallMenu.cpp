@@ -1,6 +1,6 @@
 #include "UninstallMenu.h"
 
-#include "base/uninstall/InstallationRecord.h"
+#include "base/uninstall/RecordRepair.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "window/KavraVodavi.h"
 
@@ -18,7 +18,7 @@ void offerUninstallMenu(KavraVodavi *window, QTableView *table)
             menu->setAttribute(Qt::WA_DeleteOnClose);
             QAction *uninstall = menu->addAction(QObject::tr("Uninstall"));
             uninstall->setEnabled(selected
-                                  && hasInstallationRecord(window->installDir, selected->mod.id));
+                                  && hasSomethingToUninstall(window->installDir, selected->mod.id));
             // Queued: the confirmation box comes once the menu has gone.
             QObject::connect(uninstall, &QAction::triggered, window,
                              &KavraVodavi::uninstallSelectedMod, Qt::QueuedConnection);

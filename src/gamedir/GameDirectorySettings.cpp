@@ -1,5 +1,7 @@
 #include "GameDirectorySettings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -13,7 +15,9 @@ QString prefilledGameDirectory(const std::function<QString()> &readRegistryPath)
     settings.beginGroup(group);
     const QString remembered = settings.value(key, QString()).toString();
     settings.endGroup();
-    return remembered.isEmpty() ? readRegistryPath() : remembered;
+    if (remembered.isEmpty())
+        return readRegistryPath();
+    return QDir::isRelativePath(remembered) ? absoluteGameDirectory(remembered) : remembered;
 }
 
 void rememberGameDirectory(const QString &path)
@@ -23,4 +27,9 @@ void rememberGameDirectory(const QString &path)
     if (!path.isEmpty())
         settings.setValue(key, path);
     settings.endGroup();
+}
+
+QString absoluteGameDirectory(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }

@@ -5,8 +5,12 @@
 #include <functional>
 
 // The remembered game directory, or the installer's record when nothing is remembered. The
-// registry is not read at all when a path is remembered.
+// registry is not read at all when a path is remembered. A relative one is made absolute.
 QString prefilledGameDirectory(const std::function<QString()> &readRegistryPath);
 
 // Stores a non-empty path; an empty one never clears what is stored.
 void rememberGameDirectory(const QString &path);
+
+// The game directory as every step uses it: absolute and clean, so that a path relative to it
+// means the same wherever the program was started from.
+QString absoluteGameDirectory(const QString &path);

@@ -48,6 +48,9 @@ void InstallationPathPrompt::validate()
         refuse(QStringLiteral("This appears to not be a complete Kavra directory."));
         return;
     }
+    // Relative to where the program was started: that place is not the same at the next start.
+    if (QDir::isRelativePath(installationPath))
+        ui.pathTextField->setText(absoluteGameDirectory(installationPath));
     accept();
 }
 

@@ -1,13 +1,11 @@
 #include "ModInstallation.h"
 
-#include "base/files/DeleteList.h"
-#include "base/files/MergeDirectory.h"
 #include "base/files/TextFile.h"
 #include "base/patcher/PatcherRunner.h"
 #include "base/records/InstalledVersions.h"
 #include "base/records/Mod.h"
 #include "base/trust/SignerCertificateCheck.h"
-#include "base/uninstall/InstallationJournal.h"
+#include "base/uninstall/RecordedInstallation.h"
 #include "catalogue/RowRefresh.h"
 #include "window/KavraVodavi.h"
 #include "window/Reporting.h"
@@ -21,7 +19,7 @@ namespace {
 
 // The patcher stage; false when it failed (its status line is shown).
 bool runVerifiedPatcher(KavraVodavi *window, const Mod &mod, const QString &patcherPath,
-                        InstallationJournal &journal)
+                        bool *ranPatcher)
 {
     showStatus(window,
                QStringLiteral("Verifying patcher in ") + quotedName(mod) + QStringLiteral("..."));
@@ -30,7 +28,7 @@ bool runVerifiedPatcher(KavraVodavi *window, const Mod &mod, const QString &patc
         return false;
     }
     showStatus(window, QStringLiteral("Applying ") + quotedName(mod) + QStringLiteral("..."));
-    journal.notePatcherRan();
+    *ranPatcher = true;
     const PatcherOutcome outcome = runPatcher(patcherPath, window->installDir);
     switch (outcome.result) {
     case PatcherResult::Succeeded:
@@ -71,35 +69,53 @@ bool needsModLoader(KavraVodavi *window)
             || !window->ui.modLoaderUpdateWidget->isHidden());
 }
 
+QString installationFailedText()
+{
+    return QStringLiteral("An error occurred installing the mod. See the status bar for more "
+                          "information and try again later.");
+}
+
 } // namespace
 
 void installMod(KavraVodavi *window, const Mod &mod, const QPersistentModelIndex &row,
                 const QTemporaryDir &directory)
 {
     const QDir extracted(directory.path());
+    const QString deleteList = extracted.filePath(QStringLiteral("DELETE"));
+    // Every change to the game directory is recorded before it is made, failed or not, so that
+    // Uninstall can take back what came. Where that cannot be done, nothing changes.
+    RecordedInstallation installation(window->installDir, mod.id, extracted,
+                                      isControlFile(deleteList) ? deleteList : QString());
     bool failed = false;
-    // Saved once the game directory was written to, failed or not, so that Uninstall can take
-    // back what came. A record that cannot be saved leaves the installation as it is.
-    InstallationJournal journal(window->installDir, mod.id);
-
-    const QString patcherPath = extracted.filePath(QStringLiteral("patcher.dll"));
-    if (isControlFile(patcherPath))
-        failed = !runVerifiedPatcher(window, mod, patcherPath, journal);
-
-    if (!failed && isEmptyDirectory(directory.path())) {
-        showStatus(window,
-                   QStringLiteral("ERROR: Downloaded archive is empty. Report this as a bug."));
+    const auto failWith = [&](const QString &line) {
+        showStatus(window, QStringLiteral("ERROR: ") + line);
         failed = true;
-    }
+    };
+    if (!installation.open())
+        failWith(installation.error());
+
+    bool ranPatcher = false;
+    const QString patcherPath = extracted.filePath(QStringLiteral("patcher.dll"));
+    if (!failed && isControlFile(patcherPath))
+        failed = !runVerifiedPatcher(window, mod, patcherPath, &ranPatcher);
+
+    if (!failed && isEmptyDirectory(directory.path()))
+        failWith(QStringLiteral("Downloaded archive is empty. Report this as a bug."));
+
+    if (!failed && !installation.plan(ranPatcher))
+        failWith(installation.error());
 
     if (!failed) {
-        const bool copied = mergeDirectory(extracted, window->installDir, &journal);
-        journal.save();
-        if (!copied) {
-            showStatus(window,
-                       QStringLiteral("ERROR: Failed to copy files to Kavra directory. The mod "
-                                      "may be partially installed."));
-            failed = true;
+        switch (installation.merge()) {
+        case RecordedInstallation::MergeResult::Merged:
+            break;
+        case RecordedInstallation::MergeResult::CopyFailed:
+            failWith(QStringLiteral("Failed to copy files to Kavra directory. The mod may be "
+                                    "partially installed."));
+            break;
+        case RecordedInstallation::MergeResult::NotSaved:
+            failWith(installation.error());
+            break;
         }
     }
 
@@ -107,9 +123,7 @@ void installMod(KavraVodavi *window, const Mod &mod, const QPersistentModelIndex
         window->updateModLoader();
 
     if (failed) {
-        showErrorBox(window,
-                     QStringLiteral("An error occurred installing the mod. See the status "
-                                    "bar for more information and try again later."));
+        showErrorBox(window, installationFailedText());
         return;
     }
 
@@ -117,10 +131,10 @@ void installMod(KavraVodavi *window, const Mod &mod, const QPersistentModelIndex
     refreshRow(row);
     showStatus(window, QStringLiteral("Done."));
 
-    const QString deleteList = extracted.filePath(QStringLiteral("DELETE"));
-    if (isControlFile(deleteList)) {
-        applyDeleteList(deleteList, window->installDir, &journal);
-        journal.save();
+    if (!installation.applyDeleteList()) {
+        reportFailure(window, QStringLiteral("ERROR: ") + installation.error(),
+                      installationFailedText());
+        return;
     }
 
     const QString notesPath = extracted.filePath(QStringLiteral("NOTES"));

@@ -2,7 +2,7 @@
 
 #include "base/records/InstalledVersions.h"
 #include "base/records/Mod.h"
-#include "base/uninstall/InstallationRecord.h"
+#include "base/uninstall/RecordRepair.h"
 #include "base/uninstall/Uninstall.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "catalogue/RowRefresh.h"
@@ -44,9 +44,13 @@ void KavraVodavi::uninstallSelectedMod()
     if (!selected)
         return;
     const Mod &mod = selected->mod;
+    if (!hasSomethingToUninstall(installDir, mod.id))
+        return;
+    // A record that cannot be used is confirmed too: the uninstall then says why it changes
+    // nothing.
     InstallationRecord record;
-    if (!readInstallationRecord(installDir, mod.id, &record)
-        || !confirmUninstall(this, mod, record.ranPatcher))
+    openInstallationRecord(installDir, mod.id, &record);
+    if (!confirmUninstall(this, mod, record.ranPatcher))
         return;
 
     enterBusyState(this);

@@ -133,6 +133,28 @@ private slots:
         QVERIFY(responder.unexpected().isEmpty());
     }
 
+    // Typed relative to where the program was started, the directory is taken, remembered and
+    // prefilled as absolute and clean: the next start may be elsewhere.
+    void relativePathBecomesAbsolute()
+    {
+        TestGameDirectory game;
+        const QFileInfo gameInfo(game.path());
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(gameInfo.path()));
+        const QString relative = QStringLiteral("./%1/../%1/").arg(gameInfo.fileName());
+        {
+            InstallationPathPrompt prompt;
+            prompt.ui.pathTextField->setText(relative);
+            clickOk(prompt);
+            QCOMPARE(prompt.result(), int(QDialog::Accepted));
+            QCOMPARE(prompt.installationPath, gameInfo.absoluteFilePath());
+        }
+        QCOMPARE(storedPath(), gameInfo.absoluteFilePath());
+        setStoredPath(relative);
+        QCOMPARE(prefilledGameDirectory([] { return QString(); }), gameInfo.absoluteFilePath());
+        QVERIFY(QDir::setCurrent(previous));
+    }
+
     void rememberOnEveryFinish_data()
     {
         QTest::addColumn<QString>("before");

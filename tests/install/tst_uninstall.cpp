@@ -1,9 +1,7 @@
+#include "RecordedInstall.h"
 #include "TestMain.h"
 #include "TestTree.h"
-#include "base/files/DeleteList.h"
-#include "base/files/MergeDirectory.h"
 #include "base/files/OwnFolder.h"
-#include "base/uninstall/InstallationJournal.h"
 #include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/Uninstall.h"
 
@@ -15,33 +13,13 @@
 
 namespace {
 
-struct ModArchive
-{
-    QString id;
-    Tree files;
-    QByteArray deleteList; // none when empty
-};
-
+using ModArchive = ModFiles;
 using Installs = QList<ModArchive>;
+using Snapshot = TreeWithLinks;
 
-// The tree with each entry's link count: a kept original must not stay linked to a game file.
-struct Snapshot
+Snapshot snapshot(const QString &root)
 {
-    Tree tree;
-    QMap<QString, qint64> links;
-    bool operator==(const Snapshot &other) const
-    {
-        return tree == other.tree && links == other.links;
-    }
-};
-
-char *toString(const Snapshot &snapshot)
-{
-    QStringList counts;
-    for (auto it = snapshot.links.cbegin(); it != snapshot.links.cend(); ++it)
-        counts << it.key() + QLatin1Char('x') + QString::number(it.value());
-    QScopedArrayPointer<char> tree(::toString(snapshot.tree));
-    return qstrdup(QByteArray(tree.data()) + " links: " + counts.join(QLatin1Char(' ')).toUtf8());
+    return readTreeWithLinks(root);
 }
 
 struct stat statusOf(const QString &path)
@@ -53,33 +31,9 @@ struct stat statusOf(const QString &path)
     return status;
 }
 
-Snapshot snapshot(const QString &root)
-{
-    Snapshot result {readTree(root), {}};
-    const QDir base(root);
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        result.links.insert(base.relativeFilePath(path), qint64(statusOf(path).st_nlink));
-    }
-    return result;
-}
-
-// The installation's own stages on the game directory: the merge, then the delete list.
 bool install(const QDir &game, const ModArchive &mod)
 {
-    QTemporaryDir extracted;
-    Tree archive = mod.files;
-    if (!mod.deleteList.isEmpty())
-        archive.insert(QStringLiteral("DELETE"), mod.deleteList);
-    if (!writeTree(extracted.path(), archive))
-        return false;
-    InstallationJournal journal(game, mod.id);
-    const bool copied = mergeDirectory(QDir(extracted.path()), game, &journal);
-    if (!journal.save() || !copied)
-        return false;
-    applyDeleteList(QDir(extracted.path()).filePath(QStringLiteral("DELETE")), game, &journal);
-    return journal.save();
+    return installRecorded(game, mod).isEmpty();
 }
 
 Tree with(Tree tree, const Tree &more)
@@ -279,7 +233,8 @@ private slots:
         const Snapshot before = snapshot(directory.path());
         QVERIFY(install(gameDirectory, texturesMod));
         InstallationRecord record;
-        QVERIFY(readInstallationRecord(gameDirectory, texturesMod.id, &record));
+        QCOMPARE(readInstallationRecord(gameDirectory, texturesMod.id, &record),
+                 RecordReading::Read);
         int blockedAt = record.files.size() - 1;
         while (blockedAt > 0 && !record.files.at(blockedAt).kept)
             --blockedAt;
@@ -294,7 +249,7 @@ private slots:
         QVERIFY(!failed.succeeded);
         QCOMPARE(failed.error, QStringLiteral("Could not put back \"%1\".").arg(blocked));
         InstallationRecord left;
-        QVERIFY(readInstallationRecord(gameDirectory, texturesMod.id, &left));
+        QCOMPARE(readInstallationRecord(gameDirectory, texturesMod.id, &left), RecordReading::Read);
         QCOMPARE(left.files.size(), record.files.size() - blockedAt);
         QCOMPARE(left.files.first().path, blocked);
 

@@ -1,10 +1,9 @@
 #include "ModalResponder.h"
+#include "RecordedInstall.h"
 #include "TestMain.h"
 #include "TestTree.h"
 #include "TestWindow.h"
-#include "base/files/MergeDirectory.h"
 #include "base/records/InstalledVersions.h"
-#include "base/uninstall/InstallationJournal.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "window/KavraVodavi.h"
 
@@ -65,10 +64,9 @@ private slots:
             QVERIFY(writeTree(extracted.path(),
                               {{QStringLiteral("data/base.pak"), "textured"},
                                {QStringLiteral("new.txt"), "new"}}));
-            InstallationJournal journal(gameDirectory, QStringLiteral("textures"));
-            journal.notePatcherRan();
-            QVERIFY(mergeDirectory(QDir(extracted.path()), gameDirectory, &journal));
-            QVERIFY(journal.save());
+            QCOMPARE(installRecorded(gameDirectory, QStringLiteral("textures"),
+                                     QDir(extracted.path()), true),
+                     QString());
             recordInstalledVersion(QStringLiteral("textures"), QStringLiteral("1.0"));
         }
         const Tree installed = readTree(game->path());

@@ -1,5 +1,6 @@
 #include "DeleteList.h"
 
+#include "base/files/ChangeObserver.h"
 #include "base/files/FileChangeJournal.h"
 #include "base/files/OwnFolder.h"
 #include "base/files/RelativePath.h"
@@ -13,26 +14,42 @@ void removeFileTold(const QString &path, FileChangeJournal *journal)
 {
     if (journal && !journal->beforeChanging(path))
         return;
-    QFile::remove(path);
+    const bool removed = QFile::remove(path);
+    if (removed)
+        noteChange();
     if (journal)
-        journal->changed(path);
+        journal->changed(path, removed);
 }
 
 } // namespace
 
-void applyDeleteList(const QString &deleteListPath, const QDir &gameDirectory,
-                     FileChangeJournal *journal)
+QStringList readDeleteList(const QString &deleteListPath)
 {
+    QStringList paths;
     QFile list(deleteListPath);
     if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
+        return paths;
     QTextStream lines(&list);
     while (!lines.atEnd()) {
         const QString line = lines.readLine();
-        if (line.isEmpty() || !staysInsideWhenJoined(line) || isInOwnFolder(line))
-            continue;
+        if (!line.isEmpty() && staysInsideWhenJoined(line) && !isInOwnFolder(line))
+            paths.append(line);
+    }
+    return paths;
+}
+
+void removeListedFiles(const QStringList &lines, const QDir &gameDirectory,
+                       FileChangeJournal *journal)
+{
+    for (const QString &line : lines) {
         const QString path = gameDirectory.filePath(line);
         if (QFileInfo(path).isFile())
             removeFileTold(path, journal);
     }
+}
+
+void applyDeleteList(const QString &deleteListPath, const QDir &gameDirectory,
+                     FileChangeJournal *journal)
+{
+    removeListedFiles(readDeleteList(deleteListPath), gameDirectory, journal);
 }

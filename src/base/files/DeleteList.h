@@ -2,13 +2,20 @@
 
 #include <QDir>
 #include <QString>
+#include <QStringList>
 
 class FileChangeJournal;
 
-// Applies a mod's delete list: one path per line, relative to the game directory; blank lines
-// are skipped and only files are removed. A line that is absolute (a drive letter included) or
-// whose ".." components climb above the game directory removes nothing: the list comes from the
-// network. Our own folder is never touched. Links inside the game directory are not resolved.
-// The journal, when given, hears of every removal and can keep a file from being removed.
+// Reads a mod's delete list: one path per line, relative to the game directory; blank lines are
+// skipped. A line that is absolute (a drive letter included) or whose ".." components climb above
+// the game directory is left out: the list comes from the network. So is anything in our own
+// folder. Links inside the game directory are not resolved. Empty when it cannot be opened.
+QStringList readDeleteList(const QString &deleteListPath);
+
+// Removes the files that the lines of a delete list name; what is not a file stays. The journal,
+// when given, hears of every removal and can keep a file from being removed.
+void removeListedFiles(const QStringList &lines, const QDir &gameDirectory,
+                       FileChangeJournal *journal = nullptr);
+
 void applyDeleteList(const QString &deleteListPath, const QDir &gameDirectory,
                      FileChangeJournal *journal = nullptr);

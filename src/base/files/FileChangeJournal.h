@@ -11,9 +11,8 @@ public:
     // Before a file is written or removed. False when what stands there could not be kept: the
     // file must then stay as it is.
     virtual bool beforeChanging(const QString &path) = 0;
-    // After the write or the removal, whether it succeeded or not.
-    virtual void changed(const QString &path) = 0;
-    virtual void folderCreated(const QString &path) = 0;
+    // After the write or the removal.
+    virtual void changed(const QString &path, bool succeeded) = 0;
 
 protected:
     FileChangeJournal() = default;

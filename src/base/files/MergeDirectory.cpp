@@ -1,5 +1,6 @@
 #include "MergeDirectory.h"
 
+#include "base/files/ChangeObserver.h"
 #include "base/files/FileChangeJournal.h"
 #include "base/files/FileSystemSync.h"
 #include "base/files/OwnFolder.h"
@@ -18,9 +19,15 @@ bool isLeftOut(const QString &name)
 
 bool copyFile(const QString &sourcePath, const QString &targetPath)
 {
-    if (QFile::exists(targetPath) && !QFile::remove(targetPath))
+    if (QFile::exists(targetPath)) {
+        if (!QFile::remove(targetPath))
+            return false;
+        noteChange();
+    }
+    if (!copyWholeFile(sourcePath, targetPath))
         return false;
-    return copyWholeFile(sourcePath, targetPath);
+    noteChange();
+    return true;
 }
 
 bool copyFileTold(const QString &sourcePath, const QString &targetPath, FileChangeJournal *journal)
@@ -30,21 +37,21 @@ bool copyFileTold(const QString &sourcePath, const QString &targetPath, FileChan
     if (!journal->beforeChanging(targetPath))
         return false;
     const bool copied = copyFile(sourcePath, targetPath);
-    journal->changed(targetPath);
+    journal->changed(targetPath, copied);
     return copied;
 }
 
-bool makeFolderTold(const QDir &target, const QString &name, FileChangeJournal *journal)
+bool makeFolder(const QString &path)
 {
-    const bool existed = QFileInfo(target.filePath(name)).isDir();
-    if (!target.mkpath(name))
+    if (QFileInfo(path).isDir())
+        return true;
+    if (!QDir().mkpath(path))
         return false;
-    if (journal && !existed)
-        journal->folderCreated(target.filePath(name));
+    noteChange();
     return true;
 }
 
-bool mergeLevel(const QDir &source, const QDir &target, FileChangeJournal *journal, bool top)
+void planLevel(const QDir &source, const QDir &target, bool top, MergePlan *plan)
 {
     const auto isOurs = [top](const QString &name) { return top && isInOwnFolder(name); };
 
@@ -52,10 +59,8 @@ bool mergeLevel(const QDir &source, const QDir &target, FileChangeJournal *journ
     // stay out; QDir::NoSymLinks keeps out the links that lead somewhere.
     const QStringList files = source.entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &name : files) {
-        if (isLeftOut(name) || isOurs(name))
-            continue;
-        if (!copyFileTold(source.filePath(name), target.filePath(name), journal))
-            return false;
+        if (!isLeftOut(name) && !isOurs(name))
+            plan->append({source.filePath(name), target.filePath(name)});
     }
 
     const QStringList directories =
@@ -63,18 +68,33 @@ bool mergeLevel(const QDir &source, const QDir &target, FileChangeJournal *journ
     for (const QString &name : directories) {
         if (isOurs(name))
             continue;
-        if (!makeFolderTold(target, name, journal))
-            return false;
-        if (!mergeLevel(QDir(source.filePath(name)), QDir(target.filePath(name)), journal, false))
-            return false;
+        plan->append({QString(), target.filePath(name)});
+        planLevel(QDir(source.filePath(name)), QDir(target.filePath(name)), false, plan);
     }
-    return true;
 }
 
 } // namespace
 
+MergePlan planMerge(const QDir &source, const QDir &target)
+{
+    MergePlan plan;
+    planLevel(source, target, true, &plan);
+    return plan;
+}
+
+bool carryOutMerge(const MergePlan &plan, FileChangeJournal *journal)
+{
+    for (const MergeStep &step : plan) {
+        const bool done = step.source.isEmpty() ? makeFolder(step.target)
+                                                : copyFileTold(step.source, step.target, journal);
+        if (!done)
+            return false;
+    }
+    // One sync for the whole tree: what the installation reports done survives a crash.
+    return plan.isEmpty() || syncFileSystemOf(QFileInfo(plan.first().target).path());
+}
+
 bool mergeDirectory(const QDir &source, const QDir &target, FileChangeJournal *journal)
 {
-    // One sync for the whole tree: what the installation reports done survives a crash.
-    return mergeLevel(source, target, journal, true) && syncFileSystemOf(target.path());
+    return carryOutMerge(planMerge(source, target), journal);
 }

@@ -1,10 +1,27 @@
 #pragma once
 
+#include <QString>
+#include <QVector>
+
 class FileChangeJournal;
 class QDir;
 
-// Copies an extracted tree into the game directory, replacing files of the same name, leaving out
-// hidden entries, library files ("*.dll") and the archive's "DELETE" and "NOTES" at every level,
-// and our own folder at the top. Links are neither followed nor copied. Stops at the first
-// failure and undoes nothing; the journal, when given, hears of every change.
+// One step of a merge: a folder to make, or a file to copy, with full paths.
+struct MergeStep
+{
+    QString source; // empty for a folder
+    QString target;
+};
+using MergePlan = QVector<MergeStep>;
+
+// What copying an extracted tree into the game directory does, in the order it does it: files of
+// a folder before its subfolders, depth first. Leaves out hidden entries, library files ("*.dll")
+// and the archive's "DELETE" and "NOTES" at every level, and our own folder at the top. Links are
+// neither followed nor copied. Only the source is read.
+MergePlan planMerge(const QDir &source, const QDir &target);
+
+// Carries out a plan, replacing files of the same name, and syncs what it wrote. Stops at the
+// first failure and undoes nothing; the journal, when given, hears of every file changed.
+bool carryOutMerge(const MergePlan &plan, FileChangeJournal *journal = nullptr);
+
 bool mergeDirectory(const QDir &source, const QDir &target, FileChangeJournal *journal = nullptr);

@@ -2,64 +2,142 @@
 
 #include "base/uninstall/FileState.h"
 #include "base/uninstall/KeptFile.h"
+#include "base/uninstall/RecordRepair.h"
+#include "base/uninstall/RecordedPath.h"
 
 #include <QFileInfo>
 
-InstallationJournal::InstallationJournal(const QDir &gameDirectory, const QString &modId)
-    : gameDirectory(gameDirectory), modId(modId),
-      installationNumber(nextInstallationNumber(gameDirectory))
+namespace {
+
+bool standsAt(const QString &path)
 {
-    readInstallationRecord(gameDirectory, modId, &record);
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+InstallationJournal::InstallationJournal(const QDir &gameDirectory, const QString &modId)
+    : gameDirectory(gameDirectory), modId(modId)
+{
+}
+
+bool InstallationJournal::open(QString *reason)
+{
+    installationNumber = nextInstallationNumber(gameDirectory);
+    record = InstallationRecord();
+    if (openInstallationRecord(gameDirectory, modId, &record, reason) == RecordReading::Refused)
+        return false;
+    removeLeftoverOfRecord(gameDirectory, modId);
+    entryIndex.clear();
     for (int i = 0; i < record.files.size(); ++i)
         entryIndex.insert(record.files.at(i).path, i);
+    return true;
 }
 
-void InstallationJournal::notePatcherRan()
+QString InstallationJournal::plan(const QStringList &paths, const QStringList &newFolders,
+                                  bool ranPatcher)
 {
-    record.ranPatcher = true;
+    for (const QString &path : paths) {
+        if (!isRecordablePath(path))
+            return QStringLiteral("The path \"%1\" cannot be recorded.").arg(path);
+        if (!entryFor(path) && !plannedKeep.contains(path)) {
+            plannedKeep.insert(path,
+                               standsAt(gameDirectory.filePath(path))
+                                   || standsAt(keptFilePath(gameDirectory, modId, path)));
+        }
+    }
+    for (const QString &folder : newFolders) {
+        if (!isRecordablePath(folder))
+            return QStringLiteral("The path \"%1\" cannot be recorded.").arg(folder);
+        if (!record.createdFolders.contains(folder))
+            record.createdFolders.append(folder);
+    }
+    record.ranPatcher = record.ranPatcher || ranPatcher;
+    return save(paths);
 }
 
-bool InstallationJournal::save() const
+QString InstallationJournal::save(const QStringList &stillToCome)
 {
-    return writeInstallationRecord(gameDirectory, modId, record);
+    InstallationRecord written = record;
+    QHash<QString, int> index = entryIndex;
+    for (const QString &path : stillToCome) {
+        const auto found = index.constFind(path);
+        RecordedFile *file = found == index.cend() ? nullptr : &written.files[*found];
+        if (!file) {
+            index.insert(path, written.files.size());
+            written.files.append(RecordedFile());
+            file = &written.files.last();
+            file->path = path;
+            file->kept = plannedKeep.value(path);
+            file->firstTouched = installationNumber;
+        }
+        file->pending = true;
+        file->lastTouched = installationNumber;
+    }
+    return writeInstallationRecord(gameDirectory, modId, written);
 }
 
 bool InstallationJournal::beforeChanging(const QString &path)
 {
     const QString relative = gameDirectory.relativeFilePath(path);
-    if (entryFor(relative))
-        return true;
-    RecordedFile entry;
-    entry.path = relative;
-    entry.firstTouched = installationNumber;
-    const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) {
-        if (!keepFile(path, keptFilePath(gameDirectory, modId, relative)))
+    RecordedFile *entry = entryFor(relative);
+    if (!entry) {
+        // Only what the record on the disk already names may change.
+        if (!plannedKeep.contains(relative))
             return false;
-        entry.kept = true;
+        RecordedFile file;
+        file.path = relative;
+        file.kept = plannedKeep.value(relative);
+        file.firstTouched = installationNumber;
+        file.lastTouched = installationNumber;
+        entryIndex.insert(relative, record.files.size());
+        record.files.append(file);
+        madeNow.insert(relative);
+        entry = &record.files.last();
     }
-    entryIndex.insert(relative, record.files.size());
-    record.files.append(entry);
+    if (entry->kept && !keepFile(path, keptFilePath(gameDirectory, modId, relative))) {
+        if (madeNow.contains(relative))
+            drop(relative);
+        return false;
+    }
     return true;
 }
 
-void InstallationJournal::changed(const QString &path)
-{
-    if (RecordedFile *entry = entryFor(gameDirectory.relativeFilePath(path))) {
-        entry->written = fileStateOf(path);
-        entry->lastTouched = installationNumber;
-    }
-}
-
-void InstallationJournal::folderCreated(const QString &path)
+void InstallationJournal::changed(const QString &path, bool succeeded)
 {
     const QString relative = gameDirectory.relativeFilePath(path);
-    if (!record.createdFolders.contains(relative))
-        record.createdFolders.append(relative);
+    RecordedFile *entry = entryFor(relative);
+    if (!entry)
+        return;
+    if (!succeeded && standsAt(path)) {
+        // Nothing changed: a first keep is taken back, so that no kept file shares its data with
+        // the live one.
+        if (madeNow.contains(relative) && entry->written.isEmpty()) {
+            if (entry->kept)
+                undoKeep(path, keptFilePath(gameDirectory, modId, relative));
+            drop(relative);
+        }
+        return;
+    }
+    entry->written = fileStateOf(path);
+    entry->lastTouched = installationNumber;
 }
 
 RecordedFile *InstallationJournal::entryFor(const QString &relativePath)
 {
     const auto found = entryIndex.constFind(relativePath);
     return found == entryIndex.cend() ? nullptr : &record.files[*found];
+}
+
+void InstallationJournal::drop(const QString &relativePath)
+{
+    const auto found = entryIndex.constFind(relativePath);
+    if (found == entryIndex.cend())
+        return;
+    record.files.removeAt(*found);
+    madeNow.remove(relativePath);
+    entryIndex.clear();
+    for (int i = 0; i < record.files.size(); ++i)
+        entryIndex.insert(record.files.at(i).path, i);
 }

@@ -5,29 +5,41 @@
 
 #include <QDir>
 #include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 // Records what installing a mod does to the game directory, on top of what earlier installations
 // of the same mod recorded: a path keeps the content it had before the mod first came. That
 // content is kept by a hard link in the record's folder, a copy only where no link can be made.
+// Written ahead: the record on the disk names every path before it is kept or changed.
 class InstallationJournal : public FileChangeJournal
 {
 public:
     InstallationJournal(const QDir &gameDirectory, const QString &modId);
 
-    void notePatcherRan();
-    bool save() const;
+    // Reads the record, completed where an earlier installation was cut short. False when it is
+    // refused, with the reason.
+    bool open(QString *reason);
+    // Names the paths (relative to the game directory) that the installation may change and the
+    // folders it will make, and saves that before anything is changed. Returns why the save
+    // failed, or an empty string.
+    QString plan(const QStringList &paths, const QStringList &newFolders, bool ranPatcher);
+    // Saves what was done, with the paths of steps still to come named as planned.
+    QString save(const QStringList &stillToCome = QStringList());
 
     bool beforeChanging(const QString &path) override;
-    void changed(const QString &path) override;
-    void folderCreated(const QString &path) override;
+    void changed(const QString &path, bool succeeded) override;
 
 private:
     RecordedFile *entryFor(const QString &relativePath);
+    void drop(const QString &relativePath);
 
     QDir gameDirectory;
     QString modId;
     InstallationRecord record;
-    qint64 installationNumber;
+    qint64 installationNumber = 0;
     QHash<QString, int> entryIndex; // path -> position in record.files
+    QHash<QString, bool> plannedKeep; // planned path -> whether what stands there is kept
+    QSet<QString> madeNow; // paths first recorded by this installation
 };

@@ -1,16 +1,28 @@
 #include "Uninstall.h"
 
+#include "base/files/ChangeObserver.h"
+#include "base/files/OwnFolder.h"
 #include "base/uninstall/FileState.h"
 #include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/KeptFile.h"
+#include "base/uninstall/RecordRepair.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 
 #include <algorithm>
 
 namespace {
 
+bool standsAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// Every step can be cut short and run again: a path already put back, handed over or removed
+// counts as done, so a second run finishes what the first began.
 class Uninstaller
 {
 public:
@@ -18,16 +30,35 @@ public:
         : gameDirectory(gameDirectory), modId(modId)
     {
         for (const QString &id : recordedModIds(gameDirectory)) {
-            if (id != modId)
-                readInstallationRecord(gameDirectory, id, &others[id]);
+            InstallationRecord other;
+            if (id != modId
+                && openInstallationRecord(gameDirectory, id, &other) == RecordReading::Read)
+                others.insert(id, other);
         }
     }
 
     UninstallOutcome run()
     {
         InstallationRecord record;
-        if (!readInstallationRecord(gameDirectory, modId, &record))
-            return failure(QStringLiteral("No record of installing this mod was found."));
+        QString reason;
+        switch (openInstallationRecord(gameDirectory, modId, &record, &reason)) {
+        case RecordReading::Refused:
+            return failure(QStringLiteral("The record of this mod cannot be used: %1. Nothing was "
+                                          "changed.")
+                               .arg(reason));
+        case RecordReading::Missing: {
+            // A run cut short after the record went: only its leftover remains.
+            const bool leftover = hasLeftoverOfRecord(gameDirectory, modId);
+            removeLeftoverOfRecord(gameDirectory, modId);
+            removeEmptyRecordFolder(gameDirectory, modId);
+            if (!leftover)
+                return failure(QStringLiteral("No record of installing this mod was found."));
+            outcome.succeeded = true;
+            return outcome;
+        }
+        case RecordReading::Read:
+            break;
+        }
         while (!record.files.isEmpty()) {
             if (!takeBack(record.files.first()))
                 return failureKeeping(record);
@@ -61,19 +92,35 @@ private:
 
     bool takeBack(const RecordedFile &entry)
     {
+        const QString path = gameDirectory.filePath(entry.path);
+        const QString kept = keptFilePath(gameDirectory, modId, entry.path);
+        if (entry.kept && (isSameFile(kept, path) || wasHandedOver(entry)))
+            return true;
         if (RecordedFile *above = laterWriterOver(entry))
             return handOver(entry, above);
-        const QString path = gameDirectory.filePath(entry.path);
-        if (fileStateOf(path) != entry.written) {
-            outcome.leftAsTheyAre.append(entry.path);
-            return true;
-        }
-        if (entry.kept) {
-            return moveFileOver(keptFilePath(gameDirectory, modId, entry.path), path)
+        const QString now = fileStateOf(path);
+        if (entry.kept && !standsAt(kept)) {
+            // Handed over before, or its original is lost: then it cannot come back.
+            return now != entry.written
                 || fail(QStringLiteral("Could not put back \"%1\"."), entry.path);
         }
-        return entry.written.isEmpty() || QFile::remove(path)
-            || fail(QStringLiteral("Could not remove \"%1\"."), entry.path);
+        if (now != entry.written) {
+            // Put back by a copy, or removed, by a run cut short; else changed since.
+            const bool putBackBefore =
+                entry.kept ? putsBackByCopy(kept, path) && now == fileStateOf(kept) : now.isEmpty();
+            if (!putBackBefore)
+                outcome.leftAsTheyAre.append(entry.path);
+            return true;
+        }
+        if (entry.kept)
+            return putBack(kept, path)
+                || fail(QStringLiteral("Could not put back \"%1\"."), entry.path);
+        if (entry.written.isEmpty())
+            return true;
+        if (!QFile::remove(path))
+            return fail(QStringLiteral("Could not remove \"%1\"."), entry.path);
+        noteChange();
+        return true;
     }
 
     // The earliest mod that came after this one on the path, found there what this one wrote and
@@ -96,24 +143,45 @@ private:
         return found;
     }
 
+    // Whether another mod's kept file for the path is this one's kept original.
+    bool wasHandedOver(const RecordedFile &entry) const
+    {
+        const QString kept = keptFilePath(gameDirectory, modId, entry.path);
+        for (auto other = others.cbegin(); other != others.cend(); ++other) {
+            for (const RecordedFile &candidate : other->files) {
+                if (candidate.path == entry.path && candidate.kept
+                    && isSameFile(kept, keptFilePath(gameDirectory, other.key(), entry.path)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
     QString stateBefore(const QString &id, const RecordedFile &entry) const
     {
         return entry.kept ? fileStateOf(keptFilePath(gameDirectory, id, entry.path)) : QString();
     }
 
-    // What this mod found on the path becomes what the later one found.
+    // What this mod found on the path becomes what the later one found. The later record names
+    // its kept file before the file comes or goes.
     bool handOver(const RecordedFile &entry, RecordedFile *above)
     {
         const QString aboveKept = keptFilePath(gameDirectory, aboveId, entry.path);
-        if (entry.kept) {
-            if (!moveFileOver(keptFilePath(gameDirectory, modId, entry.path), aboveKept))
-                return fail(QStringLiteral("Could not keep \"%1\" for another mod."), entry.path);
-        } else if (above->kept && !QFile::remove(aboveKept)) {
-            return fail(QStringLiteral("Could not remove the kept \"%1\"."), entry.path);
+        if (above->kept != entry.kept) {
+            above->kept = entry.kept;
+            if (!writeInstallationRecord(gameDirectory, aboveId, others[aboveId]).isEmpty())
+                return fail(QStringLiteral("Could not record \"%1\" for another mod."), entry.path);
         }
-        above->kept = entry.kept;
-        return writeInstallationRecord(gameDirectory, aboveId, others[aboveId])
-            || fail(QStringLiteral("Could not record \"%1\" for another mod."), entry.path);
+        if (entry.kept) {
+            return putBack(keptFilePath(gameDirectory, modId, entry.path), aboveKept)
+                || fail(QStringLiteral("Could not keep \"%1\" for another mod."), entry.path);
+        }
+        if (standsAt(aboveKept)) {
+            if (!QFile::remove(aboveKept))
+                return fail(QStringLiteral("Could not remove the kept \"%1\"."), entry.path);
+            noteChange();
+        }
+        return true;
     }
 
     // Deepest first. A folder that still holds another mod's files goes to that mod's record.
@@ -123,8 +191,13 @@ private:
             return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
         });
         for (const QString &folder : folders) {
-            if (!QFileInfo(gameDirectory.filePath(folder)).isDir() || gameDirectory.rmdir(folder))
+            const QFileInfo info(gameDirectory.filePath(folder));
+            if (!info.isDir() || info.isSymLink())
                 continue;
+            if (gameDirectory.rmdir(folder)) {
+                noteChange();
+                continue;
+            }
             for (auto other = others.begin(); other != others.end(); ++other) {
                 if (holdsPathUnder(*other, folder) && !other->createdFolders.contains(folder)) {
                     other->createdFolders.append(folder);

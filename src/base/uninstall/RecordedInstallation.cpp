@@ -1,0 +1,76 @@
+#include "RecordedInstallation.h"
+
+#include "base/files/DeleteList.h"
+#include "base/uninstall/RecordedPath.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+RecordedInstallation::RecordedInstallation(const QDir &gameDirectory, const QString &modId,
+                                           const QDir &extracted, const QString &deleteListPath)
+    : gameDirectory(gameDirectory), journal(gameDirectory, modId), deleteListPath(deleteListPath),
+      extracted(extracted)
+{
+}
+
+bool RecordedInstallation::open()
+{
+    QString reason;
+    if (journal.open(&reason))
+        return true;
+    lastError =
+        QStringLiteral("The record of an earlier installation cannot be used: %1.").arg(reason);
+    return false;
+}
+
+bool RecordedInstallation::plan(bool ranPatcher)
+{
+    mergePlan = planMerge(extracted, gameDirectory);
+    QStringList newFolders;
+    for (const MergeStep &step : qAsConst(mergePlan)) {
+        const QString relative = gameDirectory.relativeFilePath(step.target);
+        if (!step.source.isEmpty())
+            mergedPaths.append(relative);
+        else if (!QFileInfo(step.target).isDir())
+            newFolders.append(relative);
+    }
+    // The delete list runs after the merge: it can remove what stands now or what the merge
+    // writes. A path no record can hold is not removed.
+    const QSet<QString> merged(mergedPaths.cbegin(), mergedPaths.cend());
+    if (!deleteListPath.isEmpty()) {
+        for (const QString &line : readDeleteList(deleteListPath)) {
+            const QString relative = gameDirectory.relativeFilePath(gameDirectory.filePath(line));
+            if (isRecordablePath(relative)
+                && (merged.contains(relative)
+                    || QFileInfo(gameDirectory.filePath(relative)).isFile()))
+                deletedPaths.append(relative);
+        }
+    }
+    return saved(journal.plan(mergedPaths + deletedPaths, newFolders, ranPatcher));
+}
+
+RecordedInstallation::MergeResult RecordedInstallation::merge()
+{
+    const bool copied = carryOutMerge(mergePlan, &journal);
+    if (!copied)
+        deletedPaths.clear(); // the installation stops here
+    if (!saved(journal.save(deletedPaths)))
+        return copied ? MergeResult::NotSaved : MergeResult::CopyFailed;
+    return copied ? MergeResult::Merged : MergeResult::CopyFailed;
+}
+
+bool RecordedInstallation::applyDeleteList()
+{
+    if (deletedPaths.isEmpty())
+        return true;
+    removeListedFiles(deletedPaths, gameDirectory, &journal);
+    return saved(journal.save());
+}
+
+bool RecordedInstallation::saved(const QString &saveError)
+{
+    if (saveError.isEmpty())
+        return true;
+    lastError = QStringLiteral("Could not save the record of the installation: %1").arg(saveError);
+    return false;
+}

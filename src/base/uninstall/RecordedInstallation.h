@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/files/MergeDirectory.h"
+#include "base/uninstall/InstallationJournal.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+// What installing a mod does to the game directory, the merge and the delete list, each change
+// recorded on the disk before it is made, so that Uninstall can always give the game back.
+class RecordedInstallation
+{
+public:
+    // deleteListPath: the archive's delete list, or empty when it has none.
+    RecordedInstallation(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
+                         const QString &deleteListPath);
+
+    // Reads the record of earlier installations. False when it cannot be used; nothing may change.
+    bool open();
+    // Saves every change the merge and the delete list may make before any is made. False when
+    // that could not be saved; nothing may change.
+    bool plan(bool ranPatcher);
+
+    enum class MergeResult { Merged, CopyFailed, NotSaved };
+    MergeResult merge();
+    // False when what it did could not be saved (the record on the disk still names it all).
+    bool applyDeleteList();
+
+    // Why the last step failed.
+    QString error() const { return lastError; }
+
+private:
+    bool saved(const QString &saveError);
+
+    QDir gameDirectory;
+    InstallationJournal journal;
+    MergePlan mergePlan;
+    QStringList mergedPaths; // relative
+    QStringList deletedPaths; // relative
+    QString deleteListPath;
+    QDir extracted;
+    QString lastError;
+};
