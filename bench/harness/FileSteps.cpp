@@ -1,3 +1,4 @@
+#include "RecordedInstall.h"
 #include "Steps.h"
 #include "base/archive/ArchiveExtraction.h"
 #include "base/crypto/FileDigest.h"
@@ -52,6 +53,20 @@ StepTime timeMerge(const QStringList &arguments)
     const double seconds = secondsOf(timer);
     if (!merged) {
         std::fputs("the merge copy failed\n", stderr);
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+StepTime timeRecordedMerge(const QStringList &arguments)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const QString failure = installRecorded(QDir(arguments.at(1)), QStringLiteral("bench-mod"),
+                                            QDir(arguments.at(0)));
+    const double seconds = secondsOf(timer);
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "the recorded merge failed: %s\n", qPrintable(failure));
         return std::nullopt;
     }
     return seconds;

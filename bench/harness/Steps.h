@@ -12,6 +12,8 @@ using StepTime = std::optional<double>;
 StepTime timeSha256(const QStringList &arguments); // file
 StepTime timeExtraction(const QStringList &arguments); // archive, parent folder
 StepTime timeMerge(const QStringList &arguments); // source, target
+// The merge as an installation runs it: planned, recorded ahead, originals kept.
+StepTime timeRecordedMerge(const QStringList &arguments); // source, target
 StepTime timeDownload(const QStringList &arguments); // address
 StepTime timeInstallChain(const QStringList &arguments); // API host, mod id
 StepTime timeCatalogueReply(const QStringList &arguments); // number of mods

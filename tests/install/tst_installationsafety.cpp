@@ -433,6 +433,30 @@ private slots:
         unmount(mountPoint.path());
     }
 
+    // The original is linked into our folder, then cannot be removed (a folder that refuses even
+    // root): the link is taken back, so no kept file shares its data with a live one.
+    void aKeepWhoseChangeFailsIsTakenBack()
+    {
+        QTemporaryDir directory;
+        const QDir gameDirectory(directory.path());
+        QVERIFY(writeTree(directory.path(), game));
+        const TreeWithLinks before = readTreeWithLinks(directory.path());
+        const QString locked = gameDirectory.filePath(QStringLiteral("data/old"));
+        QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}), 0);
+        const QString error = installRecorded(gameDirectory, mod);
+        QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked}), 0);
+        QCOMPARE(error, QStringLiteral("copy failed"));
+        QCOMPARE(
+            readTreeWithLinks(directory.path()).links.value(QStringLiteral("data/old/one.pak")),
+            qint64(1));
+        QVERIFY(!QFileInfo::exists(
+            keptFilePath(gameDirectory, mod.id, QStringLiteral("data/old/one.pak"))));
+
+        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
+        QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(readTreeWithLinks(directory.path()), before);
+    }
+
     // A folder of the game on another file system (a mount point inside the game directory):
     // originals kept and put back by copy.
     void folderOnAnotherFileSystem()

@@ -274,6 +274,15 @@ private slots:
             << QStringLiteral("ERROR: Failed to copy files to Kavra directory. The mod may be "
                               "partially installed.")
             << QStringList {QStringLiteral("Error: ") + installFailed};
+        // Neither the patcher nor the merge may change anything that no record could take back.
+        QTest::newRow("a damaged record of an earlier installation: nothing changed")
+            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_writes_file_mod")),
+                            TestEntry::file("mod.txt", "m")}
+            << with({{ownFolderName() + QStringLiteral("/7468652d6d6f64/record.json"), "{\"fi"}})
+            << velmora
+            << QStringLiteral("ERROR: The record of an earlier installation cannot be used: it is "
+                              "damaged.")
+            << QStringList {QStringLiteral("Error: ") + installFailed};
         QTest::newRow("control files that are links are left alone")
             << TestEntries {TestEntry::symbolicLink("NOTES", "/etc/hostname"),
                             TestEntry::file("mod.txt", "m")}
