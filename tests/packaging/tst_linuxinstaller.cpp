@@ -22,6 +22,10 @@ HOME=$work/mount/home
 export HOME
 mkdir "$HOME"
 program=$HOME/.local/bin/kavra-vodavi
+# makeself names its folder after the process id, which repeats in every process namespace.
+TMPDIR=$work/tmp
+export TMPDIR
+mkdir "$TMPDIR"
 
 # others <signal>: says whether a process but this one lives, and signals each.
 others() {
@@ -35,12 +39,13 @@ others() {
     return $found
 }
 
-status=0
-sh "$installer" > "$work/first.out" 2> "$work/first.err" || status=$?
-echo "$status" > "$work/first.status"
+if ! sh "$installer" > "$work/first.out" 2> "$work/first.err"; then
+    echo "The first installation failed:" >&2
+    cat "$work/first.err" >&2
+    exit 1
+fi
 # The first run starts the program, which waits at its prompt; end it before the snapshots.
 started=no
-[ "$status" -ne 0 ] ||
 for attempt in $(seq 100); do
     for process in /proc/[0-9]*; do
         if [ "$process/exe" -ef "$program" ]; then started=yes; fi
@@ -54,10 +59,12 @@ for attempt in $(seq 100); do
     sleep 0.1
 done
 if others none; then
-    echo "the program that the first run started does not end" >&2
+    echo "The program that the first run started does not end." >&2
     exit 1
 fi
 cp -a "$HOME" "$work/installed"
+# The earlier copy must differ from the one the second run brings.
+find "$HOME" -type f -exec sh -c 'for file; do echo "an earlier copy" >> "$file"; done' sh {} +
 
 eval "$breaking"
 cp -a "$HOME" "$work/before"
@@ -119,14 +126,13 @@ private slots:
                             QStringLiteral("Qt's xcb platform plugin"),
                             QStringLiteral("libxcb-icccm.so.4")};
         // Room for the program's temporary copy and little more: the disk fills after it.
-        QTest::newRow("HOME runs out of space") << QStringLiteral(
+        const QString fill = QStringLiteral(
             "free=$(( $(stat -f -c %a \"$work/mount\") * $(stat -f -c %S \"$work/mount\") ))\n"
-            "fallocate -l $(( free - $(stat -c %s \"$program\") - 16384 )) "
-            "\"$work/mount/filler\"")
-                                                << QStringList {
-                                                       QStringLiteral("No space left on device"),
-                                                       QStringLiteral(
-                                                           "Kavra Vodavi: cannot write")};
+            "fallocate -l $(( free - $(stat -c %s \"$program\") - 16384 )) \"$work/mount/filler\"");
+        QTest::newRow("HOME runs out of space")
+            << fill
+            << QStringList {QStringLiteral("No space left on device"),
+                            QStringLiteral("Kavra Vodavi: cannot write")};
         // The icons' folders are made anew, and must go again.
         QTest::newRow("a folder cannot be made")
             << QStringLiteral("rm -r \"$HOME/.local/share/icons\" \"$HOME/.local/share/metainfo\"\n"
@@ -157,6 +163,8 @@ private slots:
         environment.insert(QStringLiteral("XDG_CACHE_HOME"),
                            work.filePath(QStringLiteral("cache")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The tools' own messages, which the cases look for, in English.
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         const ProgramRun run = runProgram(
             QStringLiteral("unshare"),
             {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private"),
@@ -171,7 +179,6 @@ private slots:
         };
 
         // The first run installs and starts the program.
-        QVERIFY2(result("first.status") == "0", result("first.err"));
         const QString program = work.filePath(QStringLiteral("mount/home/.local/bin/kavra-vodavi"));
         // makeself's own lines come first.
         const QByteArray installed = QStringLiteral("\nKavra Vodavi %1 is installed: %2")
@@ -182,6 +189,7 @@ private slots:
         QCOMPARE(filesUnder(work.filePath(QStringLiteral("installed"))),
                  installedFiles(QStringLiteral(".local/")));
 
+        // Where the case breaks a library, ldd must see it broken.
         const QByteArray ldd = result("ldd");
         if (!ldd.isEmpty())
             QVERIFY2(ldd.contains("libxcb-icccm.so.4")
