@@ -47,9 +47,3 @@ void removeListedFiles(const QStringList &lines, const QDir &gameDirectory,
             removeFileTold(path, journal);
     }
 }
-
-void applyDeleteList(const QString &deleteListPath, const QDir &gameDirectory,
-                     FileChangeJournal *journal)
-{
-    removeListedFiles(readDeleteList(deleteListPath), gameDirectory, journal);
-}

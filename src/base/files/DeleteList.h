@@ -16,6 +16,3 @@ QStringList readDeleteList(const QString &deleteListPath);
 // when given, hears of every removal and can keep a file from being removed.
 void removeListedFiles(const QStringList &lines, const QDir &gameDirectory,
                        FileChangeJournal *journal = nullptr);
-
-void applyDeleteList(const QString &deleteListPath, const QDir &gameDirectory,
-                     FileChangeJournal *journal = nullptr);

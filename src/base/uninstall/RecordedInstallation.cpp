@@ -1,6 +1,7 @@
 #include "RecordedInstallation.h"
 
 #include "base/files/DeleteList.h"
+#include "base/files/FileSystemSync.h"
 #include "base/uninstall/RecordedPath.h"
 
 #include <QFileInfo>
@@ -64,6 +65,9 @@ bool RecordedInstallation::applyDeleteList()
     if (deletedPaths.isEmpty())
         return true;
     removeListedFiles(deletedPaths, gameDirectory, &journal);
+    // The originals' links are on the disk before the record says the removals are done.
+    if (!syncFileSystemOf(gameDirectory.path()))
+        return saved(QStringLiteral("The game directory could not be written to the disk."));
     return saved(journal.save());
 }
 

@@ -1,7 +1,6 @@
 #include "Uninstall.h"
 
 #include "base/files/ChangeObserver.h"
-#include "base/files/OwnFolder.h"
 #include "base/uninstall/FileState.h"
 #include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/KeptFile.h"
