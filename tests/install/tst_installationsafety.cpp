@@ -66,6 +66,22 @@ ChildRun runChild(const QString &mode, const QString &gameDirectory, const QStri
     return run;
 }
 
+// How many changes an uninterrupted run of the child makes on a fresh game directory (for an
+// uninstall, one the mod was installed into); -1 when the run fails.
+long changesOfAWholeRun(const QString &mode, const QString &extracted)
+{
+    QTemporaryDir directory;
+    if (!writeTree(directory.path(), game))
+        return -1;
+    if (mode == QLatin1String("uninstall")
+        && !installRecorded(QDir(directory.path()), mod.id, QDir(extracted)).isEmpty())
+        return -1;
+    const ChildRun run = runChild(mode, directory.path(), extracted, 0);
+    if (run.exitCode != 0)
+        qWarning("%s", qPrintable(run.error));
+    return run.exitCode == 0 ? run.changes : -1;
+}
+
 // A copy that keeps the hard links between kept originals and game files.
 bool copyWithLinks(const QString &from, const QString &to)
 {
@@ -200,14 +216,10 @@ private slots:
     {
         QTemporaryDir extracted;
         QVERIFY(writeExtractedMod(extracted.path(), mod));
-        QTemporaryDir whole;
-        QVERIFY(writeTree(whole.path(), game));
-        const ChildRun complete =
-            runChild(QStringLiteral("install"), whole.path(), extracted.path(), 0);
-        QVERIFY2(complete.exitCode == 0, qPrintable(complete.error));
-        QVERIFY(complete.changes > 15);
+        const long changes = changesOfAWholeRun(QStringLiteral("install"), extracted.path());
+        QVERIFY(changes > 15);
 
-        for (long k = 1; k <= complete.changes; ++k) {
+        for (long k = 1; k <= changes; ++k) {
             const QString at = QStringLiteral("killed after change %1").arg(k);
             QTemporaryDir crashed;
             QTemporaryDir copy;
@@ -235,15 +247,10 @@ private slots:
     {
         QTemporaryDir extracted;
         QVERIFY(writeExtractedMod(extracted.path(), mod));
-        QTemporaryDir whole;
-        QVERIFY(writeTree(whole.path(), game));
-        QCOMPARE(installRecorded(QDir(whole.path()), mod.id, QDir(extracted.path())), QString());
-        const ChildRun complete =
-            runChild(QStringLiteral("uninstall"), whole.path(), extracted.path(), 0);
-        QVERIFY2(complete.exitCode == 0, qPrintable(complete.error));
-        QVERIFY(complete.changes > 5);
+        const long changes = changesOfAWholeRun(QStringLiteral("uninstall"), extracted.path());
+        QVERIFY(changes > 5);
 
-        for (long k = 1; k <= complete.changes; ++k) {
+        for (long k = 1; k <= changes; ++k) {
             const QString at = QStringLiteral("killed after change %1").arg(k);
             QTemporaryDir directory;
             QVERIFY(writeTree(directory.path(), game));
@@ -254,10 +261,10 @@ private slots:
                 runChild(QStringLiteral("uninstall"), directory.path(), extracted.path(), k).killed,
                 qPrintable(at));
             const QDir gameDirectory(directory.path());
-            QVERIFY2(hasSomethingToUninstall(gameDirectory, mod.id) || k == complete.changes,
+            QVERIFY2(hasSomethingToUninstall(gameDirectory, mod.id) || k == changes,
                      qPrintable(at));
             const UninstallOutcome again = uninstallRecordedMod(gameDirectory, mod.id);
-            QVERIFY2((again.succeeded || k == complete.changes) && again.leftAsTheyAre.isEmpty(),
+            QVERIFY2((again.succeeded || k == changes) && again.leftAsTheyAre.isEmpty(),
                      qPrintable(at + QStringLiteral(": ") + again.error));
             QVERIFY2(readTreeWithLinks(directory.path()) == before, qPrintable(at));
         }

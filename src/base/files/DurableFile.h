@@ -8,9 +8,3 @@
 // read back. A write the system cut short (a full disk) is caught at every one of those steps.
 // Returns the reason it failed, or an empty string.
 QString writeFileDurably(const QString &path, const QByteArray &data);
-
-// Syncs a folder's list of names, so that a file made, renamed or removed there stays so.
-bool syncFolder(const QString &path);
-
-// Syncs the data of the file at path to the disk.
-bool syncFileData(const QString &path);

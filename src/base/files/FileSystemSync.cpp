@@ -1,8 +1,28 @@
 #include "FileSystemSync.h"
 
+#include <QFile>
 #include <QString>
 
 #ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+bool syncFileData(const QString &path)
+{
+    QFile file(path);
+    // Read-only is enough for fsync, and works for a file kept with its read-only mode.
+    return file.open(QIODevice::ReadOnly) && syncDescriptor(file.handle());
+}
+
+#ifdef Q_OS_WIN
+
+bool syncDescriptor(int fd)
+{
+    return _commit(fd) == 0;
+}
 
 // Flushing a whole volume needs administrator rights on Windows; the native copy is left to the
 // system's cache, as it always was there.
@@ -11,21 +31,41 @@ bool syncFileSystemOf(const QString &)
     return true;
 }
 
+// NTFS commits a rename with its journal; a folder cannot be opened for a flush.
+bool syncFolder(const QString &)
+{
+    return true;
+}
+
 #else
 
-#include <QFile>
+namespace {
 
-#include <fcntl.h>
-#include <unistd.h>
+bool syncOpened(const QString &path, int flags, int (*sync)(int))
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = sync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+} // namespace
+
+bool syncDescriptor(int fd)
+{
+    return ::fsync(fd) == 0;
+}
 
 bool syncFileSystemOf(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::syncfs(fd) == 0;
-    ::close(fd);
-    return synced;
+    return syncOpened(path, O_RDONLY, ::syncfs);
+}
+
+bool syncFolder(const QString &path)
+{
+    return syncOpened(path, O_RDONLY | O_DIRECTORY, ::fsync);
 }
 
 #endif

@@ -2,13 +2,12 @@
 
 #include "base/files/ChangeObserver.h"
 #include "base/files/DurableFile.h"
+#include "base/files/FileSystemSync.h"
 #include "base/files/OwnFolder.h"
+#include "base/uninstall/RecordFormat.h"
 #include "base/uninstall/RecordedPath.h"
 
 #include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -18,8 +17,6 @@ namespace {
 
 const QString recordFileName = QStringLiteral("record.json");
 const QString leftoverSuffix = QStringLiteral(".removed");
-// Records before this one carry no version; they are read as they are.
-const int formatVersion = 2;
 
 // Mod ids come from the network: as folder names they are spelt in hexadecimal.
 QString folderNameOf(const QString &modId)
@@ -36,87 +33,6 @@ QString leftoverPath(const QDir &gameDirectory, const QString &modId)
 {
     return ownFolderPath(gameDirectory) + QLatin1Char('/') + folderNameOf(modId) + leftoverSuffix;
 }
-
-QJsonObject toJson(const RecordedFile &file)
-{
-    QJsonObject object {{QStringLiteral("path"), file.path},
-                        {QStringLiteral("kept"), file.kept},
-                        {QStringLiteral("written"), file.written},
-                        {QStringLiteral("firstTouched"), QString::number(file.firstTouched)},
-                        {QStringLiteral("lastTouched"), QString::number(file.lastTouched)}};
-    if (file.pending)
-        object.insert(QStringLiteral("pending"), true);
-    return object;
-}
-
-// Reads a record from JSON, every value checked for its type; false at the first that is not
-// what a record holds.
-class RecordParser
-{
-public:
-    explicit RecordParser(const QJsonObject &object) : object(object) { }
-
-    bool parse(InstallationRecord *record, QString *reason)
-    {
-        const QJsonValue version = object.value(QLatin1String("version"));
-        if (!version.isUndefined() && version != QJsonValue(formatVersion)) {
-            *reason = QStringLiteral("it was written in a format this version does not know");
-            return false;
-        }
-        const bool versioned = !version.isUndefined();
-        const QJsonValue ranPatcher = object.value(QLatin1String("ranPatcher"));
-        const QJsonValue files = object.value(QLatin1String("files"));
-        const QJsonValue folders = object.value(QLatin1String("createdFolders"));
-        if (!ranPatcher.isBool() || !files.isArray() || !folders.isArray())
-            return damaged(reason);
-        record->ranPatcher = ranPatcher.toBool();
-        for (const QJsonValue &value : files.toArray()) {
-            RecordedFile file;
-            if (!value.isObject() || !parseFile(value.toObject(), versioned, &file))
-                return damaged(reason);
-            record->files.append(file);
-        }
-        for (const QJsonValue &value : folders.toArray()) {
-            if (!value.isString() || !isRecordablePath(value.toString()))
-                return damaged(reason);
-            record->createdFolders.append(value.toString());
-        }
-        return true;
-    }
-
-private:
-    static bool damaged(QString *reason)
-    {
-        *reason = QStringLiteral("it is damaged");
-        return false;
-    }
-
-    static bool parseNumber(const QJsonValue &value, qint64 *number)
-    {
-        bool ok = false;
-        *number = value.toString().toLongLong(&ok);
-        return value.isString() && ok;
-    }
-
-    static bool parseFile(const QJsonObject &object, bool versioned, RecordedFile *file)
-    {
-        const QJsonValue path = object.value(QLatin1String("path"));
-        const QJsonValue kept = object.value(QLatin1String("kept"));
-        const QJsonValue written = object.value(QLatin1String("written"));
-        const QJsonValue pending = object.value(QLatin1String("pending"));
-        if (!path.isString() || !isRecordablePath(path.toString()) || !kept.isBool()
-            || !written.isString() || !(pending.isUndefined() || (versioned && pending.isBool())))
-            return false;
-        file->path = path.toString();
-        file->kept = kept.toBool();
-        file->written = written.toString();
-        file->pending = pending.toBool();
-        return parseNumber(object.value(QLatin1String("firstTouched")), &file->firstTouched)
-            && parseNumber(object.value(QLatin1String("lastTouched")), &file->lastTouched);
-    }
-
-    const QJsonObject object;
-};
 
 QString writeRecordInto(const QDir &folder, const InstallationRecord &record);
 
@@ -180,14 +96,7 @@ RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &m
         why = file.errorString();
         return RecordReading::Refused;
     }
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    *record = InstallationRecord();
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        why = QStringLiteral("it is damaged");
-        return RecordReading::Refused;
-    }
-    if (!RecordParser(document.object()).parse(record, &why))
+    if (!recordFromJson(file.readAll(), record, &why))
         return RecordReading::Refused;
     if (!keptFilesStayInside(gameDirectory, modId, *record)) {
         why = QStringLiteral("a folder of the kept files is a link");
@@ -225,16 +134,7 @@ namespace {
 
 QString writeRecordInto(const QDir &folder, const InstallationRecord &record)
 {
-    QJsonArray files;
-    for (const RecordedFile &file : record.files)
-        files.append(toJson(file));
-    const QJsonObject object {
-        {QStringLiteral("version"), formatVersion},
-        {QStringLiteral("ranPatcher"), record.ranPatcher},
-        {QStringLiteral("files"), files},
-        {QStringLiteral("createdFolders"), QJsonArray::fromStringList(record.createdFolders)}};
-    const QString error =
-        writeFileDurably(folder.filePath(recordFileName), QJsonDocument(object).toJson());
+    const QString error = writeFileDurably(folder.filePath(recordFileName), recordToJson(record));
     if (!error.isEmpty())
         return error;
     // The record's own folder, and ours, must be on the disk with it.

@@ -1,7 +1,7 @@
 #include "KeptFile.h"
 
 #include "base/files/ChangeObserver.h"
-#include "base/files/DurableFile.h"
+#include "base/files/FileSystemSync.h"
 #include "base/files/WholeFileCopy.h"
 
 #include <QDir>

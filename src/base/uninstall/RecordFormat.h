@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/uninstall/InstallationRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The record as JSON, written with the format's version.
+QByteArray recordToJson(const InstallationRecord &record);
+
+// Reads a record back, every value checked for its type and every path for where it leads. False
+// with the reason when the bytes are not a record this version can follow.
+bool recordFromJson(const QByteArray &json, InstallationRecord *record, QString *reason);
