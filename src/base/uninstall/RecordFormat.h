@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/uninstall/InstallationRecord.h"
+#include "base/uninstall/RecordContents.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One path of the game directory that an installation wrote or removed.
+struct RecordedFile
+{
+    QString path; // relative to the game directory, with "/"
+    bool kept = false; // what stood there before the mod first came is kept in the record's folder
+    QString written; // SHA-256 of what the mod left there; empty when it left nothing there
+    // Planned, and perhaps changed, by an installation that has not finished: what it wrote is
+    // not known yet, and whether the original is kept is told by the kept folder.
+    bool pending = false;
+    // Which installation into this game directory first and last touched the path: orders the
+    // mods that wrote the same path.
+    qint64 firstTouched = 0;
+    qint64 lastTouched = 0;
+};
+
+// What installing one mod did to one game directory, kept on this machine inside our own folder
+// of that directory, so that it goes wherever the game's files go and the originals can be kept
+// there by hard link on the same file system. Written ahead: it names every path before the path
+// is changed.
+struct InstallationRecord
+{
+    bool ranPatcher = false;
+    QList<RecordedFile> files;
+    QStringList createdFolders; // relative, in the order they were made
+};
