@@ -14,3 +14,9 @@ QString fileStateOf(const QString &path)
     const QString digest = sha256OfFile(path);
     return digest.isNull() ? QStringLiteral("unreadable") : digest;
 }
+
+bool standsAt(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}

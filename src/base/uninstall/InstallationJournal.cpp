@@ -7,16 +7,6 @@
 
 #include <QFileInfo>
 
-namespace {
-
-bool standsAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-} // namespace
-
 InstallationJournal::InstallationJournal(const QDir &gameDirectory, const QString &modId)
     : gameDirectory(gameDirectory), modId(modId)
 {
@@ -29,9 +19,7 @@ bool InstallationJournal::open(QString *reason)
     if (openInstallationRecord(gameDirectory, modId, &record, reason) == RecordReading::Refused)
         return false;
     removeLeftoverOfRecord(gameDirectory, modId);
-    entryIndex.clear();
-    for (int i = 0; i < record.files.size(); ++i)
-        entryIndex.insert(record.files.at(i).path, i);
+    reindex();
     return true;
 }
 
@@ -137,6 +125,11 @@ void InstallationJournal::drop(const QString &relativePath)
         return;
     record.files.removeAt(*found);
     madeNow.remove(relativePath);
+    reindex();
+}
+
+void InstallationJournal::reindex()
+{
     entryIndex.clear();
     for (int i = 0; i < record.files.size(); ++i)
         entryIndex.insert(record.files.at(i).path, i);

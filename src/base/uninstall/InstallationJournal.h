@@ -34,6 +34,7 @@ public:
 private:
     RecordedFile *entryFor(const QString &relativePath);
     void drop(const QString &relativePath);
+    void reindex();
 
     QDir gameDirectory;
     QString modId;

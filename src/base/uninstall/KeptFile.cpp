@@ -3,6 +3,7 @@
 #include "base/files/ChangeObserver.h"
 #include "base/files/FileSystemSync.h"
 #include "base/files/WholeFileCopy.h"
+#include "base/uninstall/FileState.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,12 +35,6 @@ bool makeParentOf(const QString &path)
     return QDir().mkpath(QFileInfo(path).absolutePath());
 }
 
-bool exists(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 bool linkFile(const QString &from, const QString &to)
 {
     std::error_code error;
@@ -62,7 +57,7 @@ bool copyDurably(const QString &from, const QString &to)
 
 bool keepFile(const QString &path, const QString &keptPath)
 {
-    if (exists(keptPath))
+    if (standsAt(keptPath))
         return true;
     if (!makeParentOf(keptPath))
         return false;

@@ -45,8 +45,7 @@ void completePendingFiles(const QDir &gameDirectory, const QString &modId,
     for (RecordedFile file : qAsConst(record->files)) {
         if (file.pending) {
             // A planned keep that never happened: the game's file was not touched.
-            const QFileInfo kept(keptFilePath(gameDirectory, modId, file.path));
-            if (file.kept && !kept.exists() && !kept.isSymLink())
+            if (file.kept && !standsAt(keptFilePath(gameDirectory, modId, file.path)))
                 continue;
             file.written = fileStateOf(gameDirectory.filePath(file.path));
             file.pending = false;

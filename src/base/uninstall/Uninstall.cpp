@@ -14,12 +14,6 @@
 
 namespace {
 
-bool standsAt(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // Every step can be cut short and run again: a path already put back, handed over or removed
 // counts as done, so a second run finishes what the first began.
 class Uninstaller
