@@ -111,7 +111,7 @@ private slots:
         }
 
         const AnsweredRun run =
-            runAnsweringBoxes(x, testKeysApplicationBinaryPath(), x.environment(),
+            runAnsweringBoxes(x, {testKeysApplicationBinaryPath()}, x.environment(),
                               {QStringLiteral("Kavra Installation Directory"),
                                QStringLiteral("Outdated"), QStringLiteral("Error")});
         QFile::remove(cache.absolutePath());

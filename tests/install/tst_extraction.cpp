@@ -1,6 +1,7 @@
 #include "TestArchive.h"
 #include "TestMain.h"
 #include "TestTree.h"
+#include "TreeTimes.h"
 #include "base/archive/ArchiveExtraction.h"
 
 #include <QDateTime>

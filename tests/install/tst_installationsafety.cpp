@@ -1,6 +1,7 @@
 #include "RecordedInstall.h"
 #include "TestMain.h"
 #include "TestTree.h"
+#include "TreeWithLinks.h"
 #include "base/crypto/FileDigest.h"
 #include "base/files/ChangeObserver.h"
 #include "base/files/OwnFolder.h"

@@ -1,6 +1,7 @@
 #include "RecordedInstall.h"
 #include "TestMain.h"
 #include "TestTree.h"
+#include "TreeWithLinks.h"
 #include "base/files/OwnFolder.h"
 #include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/Uninstall.h"

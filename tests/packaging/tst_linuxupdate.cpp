@@ -142,7 +142,7 @@ private slots:
         const QString outdatedBox = QStringLiteral("Outdated");
         const QString error = QStringLiteral("Error");
         const AnsweredRun run =
-            runAnsweringBoxes(x, program, environment, {prompt, outdatedBox, error});
+            runAnsweringBoxes(x, {program}, environment, {prompt, outdatedBox, error});
         QVERIFY2(run.exited, qPrintable(run.boxes.join(QLatin1Char(','))));
         QCOMPARE(run.exitCode, 0);
         const QStringList boxes = tampered ? QStringList({prompt, outdatedBox, error})

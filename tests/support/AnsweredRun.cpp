@@ -4,17 +4,18 @@
 #include <QSet>
 #include <QtTest>
 
-AnsweredRun runAnsweringBoxes(const XvfbSession &x, const QString &program,
-                              const QProcessEnvironment &environment, const QStringList &titles)
+AnsweredRun runAnsweringBoxes(const XvfbSession &x, const QStringList &command,
+                              const QProcessEnvironment &environment, const QStringList &titles,
+                              WindowOwner owner)
 {
     QProcess app;
     app.setProcessEnvironment(environment);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(program, QStringList());
+    app.start(command.value(0), command.mid(1));
     AnsweredRun run;
     if (!app.waitForStarted())
         return run;
-    const qint64 pid = app.processId();
+    const qint64 pid = owner == WindowOwner::StartedProcess ? app.processId() : 0;
     // Keyed by title and window id: X recycles the ids of closed windows.
     QSet<QString> answered;
     run.exited = QTest::qWaitFor(

@@ -7,7 +7,7 @@
 
 // A run of the real binary on a private display, to its end, answering each of its windows whose
 // title is one of the titles given with Return, as a player would. Only the program's own windows
-// are answered: a program it starts is left alone.
+// are answered (see WindowOwner): a program it starts is left alone.
 struct AnsweredRun
 {
     QStringList boxes; // the titles answered, in order
@@ -15,5 +15,11 @@ struct AnsweredRun
     bool exited = false;
 };
 
-AnsweredRun runAnsweringBoxes(const XvfbSession &x, const QString &program,
-                              const QProcessEnvironment &environment, const QStringList &titles);
+// Whose windows are answered. A Windows program's windows belong to Wine's processes, not to the
+// one started here: its titles alone tell them apart.
+enum class WindowOwner { StartedProcess, AnyProcess };
+
+// command: the program and its arguments.
+AnsweredRun runAnsweringBoxes(const XvfbSession &x, const QStringList &command,
+                              const QProcessEnvironment &environment, const QStringList &titles,
+                              WindowOwner owner = WindowOwner::StartedProcess);

@@ -2,12 +2,9 @@
 
 #include "base/uninstall/RecordedInstallation.h"
 
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/stat.h>
 
 bool writeExtractedMod(const QString &extracted, const ModFiles &mod)
 {
@@ -42,29 +39,4 @@ QString installRecorded(const QDir &gameDirectory, const ModFiles &mod)
     if (!writeExtractedMod(extracted.path(), mod))
         return QStringLiteral("the mod's files could not be written");
     return installRecorded(gameDirectory, mod.id, QDir(extracted.path()));
-}
-
-TreeWithLinks readTreeWithLinks(const QString &root)
-{
-    TreeWithLinks result {readTree(root), {}};
-    const QDir base(root);
-    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat status
-        {
-        };
-        lstat(QFile::encodeName(path).constData(), &status);
-        result.links.insert(base.relativeFilePath(path), qint64(status.st_nlink));
-    }
-    return result;
-}
-
-char *toString(const TreeWithLinks &snapshot)
-{
-    QStringList counts;
-    for (auto it = snapshot.links.cbegin(); it != snapshot.links.cend(); ++it)
-        counts << it.key() + QLatin1Char('x') + QString::number(it.value());
-    QScopedArrayPointer<char> tree(::toString(snapshot.tree));
-    return qstrdup(QByteArray(tree.data()) + " links: " + counts.join(QLatin1Char(' ')).toUtf8());
 }

@@ -22,16 +22,3 @@ bool writeExtractedMod(const QString &extracted, const ModFiles &mod);
 QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
                         bool ranPatcher = false);
 QString installRecorded(const QDir &gameDirectory, const ModFiles &mod);
-
-// The tree with each file's link count: a kept original must not stay linked to a game file.
-struct TreeWithLinks
-{
-    Tree tree;
-    QMap<QString, qint64> links;
-    bool operator==(const TreeWithLinks &other) const
-    {
-        return tree == other.tree && links == other.links;
-    }
-};
-TreeWithLinks readTreeWithLinks(const QString &root);
-char *toString(const TreeWithLinks &snapshot);

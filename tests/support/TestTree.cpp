@@ -7,8 +7,6 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <sys/stat.h>
-
 namespace {
 
 const QDir::Filters everything =
@@ -74,19 +72,4 @@ bool writeTree(const QString &root, const Tree &tree)
             return false;
     }
     return true;
-}
-
-QMap<QString, qint64> modificationTimes(const QString &root)
-{
-    QMap<QString, qint64> times;
-    const QDir base(root);
-    QDirIterator it(root, everything, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat status;
-        if (lstat(QFile::encodeName(path).constData(), &status) == 0)
-            times.insert(base.relativeFilePath(path),
-                         qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec);
-    }
-    return times;
 }

@@ -19,6 +19,3 @@ char *toString(const Tree &tree);
 
 // Makes the files and directories of the tree under root (links are not made).
 bool writeTree(const QString &root, const Tree &tree);
-
-// What a snapshot compares beyond the tree: each entry's modification time, links not followed.
-QMap<QString, qint64> modificationTimes(const QString &root);
