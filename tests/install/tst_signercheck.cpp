@@ -232,8 +232,10 @@ private slots:
         edited("empty file", QByteArray(), false, QStringLiteral("no MZ header"));
         edited("not a PE file", QByteArrayLiteral("MZ but nothing else"), false,
                QStringLiteral("no PE signature"));
-        row("missing file", scratch.filePath(QStringLiteral("no such file")), pinnedResource, false,
-            QStringLiteral("No such file or directory"));
+        // In the system's own words.
+        QFile missing(scratch.filePath(QStringLiteral("no such file")));
+        QVERIFY(!missing.open(QIODevice::ReadOnly));
+        row("missing file", missing.fileName(), pinnedResource, false, missing.errorString());
 
         QByteArray oneByteChanged = pinnedBytes;
         oneByteChanged[oneByteChanged.size() - 1] = char(~oneByteChanged.back());

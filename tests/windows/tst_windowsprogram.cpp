@@ -59,7 +59,7 @@ private slots:
         // nginx, started as root, reads the tree as "nobody".
         QVERIFY(QFile::setPermissions(
             work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther));
-        QVERIFY(QDir().mkpath(demo.sources()));
+        QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("demo"))));
         const QString made = demo.make();
         QVERIFY2(made.isEmpty(), qPrintable(made));
         QVERIFY2(nginx.start(demo.tree()), qPrintable(nginx.error()));
@@ -103,14 +103,14 @@ private slots:
         const QString played = installFirstDemoModAsAPlayer(
             x, nginx, demo.game(),
             QCoreApplication::applicationDirPath() + QStringLiteral("/tst_windowsprogram.png"));
-        endWine();
+        closeProgram();
         app.waitForFinished(30000);
         QVERIFY2(played.isEmpty(), qPrintable(played));
 
         QCOMPARE(differencesAfterTheDemoInstall(demo), QStringList());
         QVERIFY(
             registryValue(settingsKey + QStringLiteral("\\kavra"), QStringLiteral("install_dir"))
-                .contains(QStringLiteral("Z:") + demo.game()));
+                .contains(windowsPath(demo.game())));
         QVERIFY(registryValue(settingsKey + QStringLiteral("\\installed"),
                               QStringLiteral("night-market"))
                     .contains(QStringLiteral("1.4")));
@@ -133,6 +133,8 @@ private slots:
             {QStringLiteral("version"), QCoreApplication::applicationVersion()},
             {QStringLiteral("installer"), QStringLiteral(VODAVI_WINDOWS_INSTALLER)},
             {QStringLiteral("signingKey"), testDataPath(QStringLiteral("update.key"))}};
+        // The same tree, now with a release: nginx serves whatever is there when asked.
+        QVERIFY(QDir(demo.tree()).removeRecursively());
         const QString published =
             demo.publish(release, {QStringLiteral("--base-url"), nginx.baseUrl()});
         QVERIFY2(published.isEmpty(), qPrintable(published));
@@ -170,22 +172,30 @@ private slots:
         }
 
         // The installer, started without arguments, finds the installed copy and shows only its
-        // progress and its last page, whose Finish starts the new version.
-        const QString setup = x.waitForWindow(QStringLiteral("^Kavra Vodavi Setup$"), 120000);
+        // progress and its last page, whose Finish starts the new version. NSIS ends its title
+        // with a space.
+        const QString setup = x.waitForWindow(QStringLiteral("^Kavra Vodavi Setup ?$"), 120000);
+        if (setup.isEmpty())
+            x.screenshot(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/tst_windowsprogram-update.png"));
         QVERIFY2(!setup.isEmpty(), "the installer never showed");
-        QVERIFY2(
-            QTest::qWaitFor(
-                [&] {
-                    x.focusAndType(setup, {QStringLiteral("Return")});
-                    return QTest::qWaitFor(
-                        [&] {
-                            return x.findWindows(QStringLiteral("^Kavra Vodavi Setup$")).isEmpty();
-                        },
-                        3000);
-                },
-                120000),
-            "the installer's last page did not finish");
-        const QString newPrompt = x.waitForWindow(QLatin1Char('^') + prompt + QLatin1Char('$'));
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         x.focusAndType(setup, {QStringLiteral("Return")});
+                         return QTest::qWaitFor(
+                             [&] {
+                                 return x.findWindows(QStringLiteral("^Kavra Vodavi Setup ?$"))
+                                     .isEmpty();
+                             },
+                             3000);
+                     },
+                     120000),
+                 "the installer's last page did not finish");
+        const QString newPrompt =
+            x.waitForWindow(QLatin1Char('^') + prompt + QLatin1Char('$'), 120000);
+        if (newPrompt.isEmpty())
+            x.screenshot(QCoreApplication::applicationDirPath()
+                         + QStringLiteral("/tst_windowsprogram-update.png"));
         QVERIFY2(!newPrompt.isEmpty(), "the new version did not start");
         QVERIFY(x.focusAndType(newPrompt, {QStringLiteral("Return")}));
         const QString version = QCoreApplication::applicationVersion();
@@ -197,7 +207,7 @@ private slots:
                 return nginx.requests().mid(requestsBefore) == updateRequests + newVersionRequests;
             },
             120000);
-        endWine();
+        closeProgram();
         QCOMPARE(nginx.requests().mid(requestsBefore), updateRequests + newVersionRequests);
         QVERIFY(ready);
         QCOMPARE(readFile(installedProgram()), readFile(QStringLiteral(VODAVI_WINDOWS_PROGRAM)));
@@ -248,28 +258,29 @@ private:
     }
 
     // A Windows program, or one of Wine's own (reg), run to its end in the prefix.
-    QString wine(const QStringList &command) const
+    ProgramRun wineRun(const QStringList &command) const
     {
-        return failureOf(runProgram(sourceTreePath(QStringLiteral("scripts/run-32bit")),
-                                    QStringList {QStringLiteral("wine")} + command, QString(),
-                                    wineEnvironment()));
+        return runProgram(sourceTreePath(QStringLiteral("scripts/run-32bit")),
+                          QStringList {QStringLiteral("wine")} + command, QString(),
+                          wineEnvironment());
     }
+
+    QString wine(const QStringList &command) const { return failureOf(wineRun(command)); }
 
     QString registryValue(const QString &key, const QString &name) const
     {
-        const ProgramRun run =
-            runProgram(sourceTreePath(QStringLiteral("scripts/run-32bit")),
-                       {QStringLiteral("wine"), QStringLiteral("reg"), QStringLiteral("query"), key,
-                        QStringLiteral("/v"), name},
-                       QString(), wineEnvironment());
+        const ProgramRun run = wineRun(
+            {QStringLiteral("reg"), QStringLiteral("query"), key, QStringLiteral("/v"), name});
         return run.exitCode == 0 ? QString::fromLocal8Bit(run.output) : QString();
     }
 
-    // Ends every program of the prefix, as logging off would.
-    void endWine() const
+    // Closes the program's windows, as a player would: it saves what it has to and ends.
+    void closeProgram() const
     {
-        runProgram(QStringLiteral("wineserver"), {QStringLiteral("-k")}, QString(),
-                   wineEnvironment());
+        wine({QStringLiteral("taskkill"), QStringLiteral("/IM"),
+              QStringLiteral("Kavra Vodavi.exe")});
+        (void)QTest::qWaitFor(
+            [this] { return x.findWindows(QStringLiteral("^Kavra Vodavi$")).isEmpty(); }, 30000);
     }
 
     QTemporaryDir work;
