@@ -67,22 +67,6 @@ ChildRun runChild(const QString &mode, const QString &gameDirectory, const QStri
     return run;
 }
 
-// How many changes an uninterrupted run of the child makes on a fresh game directory (for an
-// uninstall, one the mod was installed into); -1 when the run fails.
-long changesOfAWholeRun(const QString &mode, const QString &extracted)
-{
-    QTemporaryDir directory;
-    if (!writeTree(directory.path(), game))
-        return -1;
-    if (mode == QLatin1String("uninstall")
-        && !installRecorded(QDir(directory.path()), mod.id, QDir(extracted)).isEmpty())
-        return -1;
-    const ChildRun run = runChild(mode, directory.path(), extracted, 0);
-    if (run.exitCode != 0)
-        qWarning("%s", qPrintable(run.error));
-    return run.exitCode == 0 ? run.changes : -1;
-}
-
 // A copy that keeps the hard links between kept originals and game files.
 bool copyWithLinks(const QString &from, const QString &to)
 {
@@ -191,6 +175,49 @@ void fillOnce()
     fill(fillFolder);
 }
 
+// A fresh game directory, its "data" folder on a file system of its own when asked (a tmpfs
+// mount, as a player's second disk): originals there are kept and put back by copy.
+class GameFolder
+{
+public:
+    explicit GameFolder(bool dataElsewhere)
+        : data(QDir(directory.path()).filePath(QStringLiteral("data"))),
+          mounted(dataElsewhere && QDir().mkpath(data) && mountTmpfs(data, "4m"))
+    {
+    }
+    ~GameFolder()
+    {
+        if (mounted)
+            unmount(data);
+    }
+    GameFolder(const GameFolder &) = delete;
+    GameFolder &operator=(const GameFolder &) = delete;
+
+    QString path() const { return directory.path(); }
+    bool isOnItsFileSystems(bool dataElsewhere) const { return mounted == dataElsewhere; }
+
+private:
+    QTemporaryDir directory;
+    const QString data;
+    const bool mounted;
+};
+
+// How many changes an uninterrupted run of the child makes on a fresh game directory (for an
+// uninstall, one the mod was installed into); -1 when the run fails.
+long changesOfAWholeRun(const QString &mode, const QString &extracted, bool dataElsewhere)
+{
+    const GameFolder directory(dataElsewhere);
+    if (!directory.isOnItsFileSystems(dataElsewhere) || !writeTree(directory.path(), game))
+        return -1;
+    if (mode == QLatin1String("uninstall")
+        && !installRecorded(QDir(directory.path()), mod.id, QDir(extracted)).isEmpty())
+        return -1;
+    const ChildRun run = runChild(mode, directory.path(), extracted, 0);
+    if (run.exitCode != 0)
+        qWarning("%s", qPrintable(run.error));
+    return run.exitCode == 0 ? run.changes : -1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Damage)
@@ -198,6 +225,13 @@ Q_DECLARE_METATYPE(Damage)
 class InstallationSafetyTest : public QObject
 {
     Q_OBJECT
+
+    static void dataFolderPlaces()
+    {
+        QTest::addColumn<bool>("dataElsewhere");
+        QTest::newRow("one file system") << false;
+        QTest::newRow("the data folder on another file system") << true;
+    }
 
 private slots:
     // The full disk and the other file system are mounts of the test's own, seen by no one else.
@@ -211,19 +245,25 @@ private slots:
         QVERIFY(::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0);
     }
 
+    void crashDuringInstallation_data() { dataFolderPlaces(); }
+
     // Killed after each of its changes, the installation leaves a game directory that Uninstall
     // gives back exactly, at once or after installing again.
     void crashDuringInstallation()
     {
+        QFETCH(bool, dataElsewhere);
         QTemporaryDir extracted;
         QVERIFY(writeExtractedMod(extracted.path(), mod));
-        const long changes = changesOfAWholeRun(QStringLiteral("install"), extracted.path());
+        const long changes =
+            changesOfAWholeRun(QStringLiteral("install"), extracted.path(), dataElsewhere);
         QVERIFY(changes > 15);
 
         for (long k = 1; k <= changes; ++k) {
             const QString at = QStringLiteral("killed after change %1").arg(k);
-            QTemporaryDir crashed;
-            QTemporaryDir copy;
+            const GameFolder crashed(dataElsewhere);
+            const GameFolder copy(dataElsewhere);
+            QVERIFY(crashed.isOnItsFileSystems(dataElsewhere));
+            QVERIFY(copy.isOnItsFileSystems(dataElsewhere));
             QVERIFY(writeTree(crashed.path(), game));
             const TreeWithLinks before = readTreeWithLinks(crashed.path());
             QVERIFY2(
@@ -242,18 +282,23 @@ private slots:
         }
     }
 
+    void crashDuringUninstall_data() { dataFolderPlaces(); }
+
     // Killed after each of its changes and run again, Uninstall finishes with nothing left over
     // and nothing listed as changed.
     void crashDuringUninstall()
     {
+        QFETCH(bool, dataElsewhere);
         QTemporaryDir extracted;
         QVERIFY(writeExtractedMod(extracted.path(), mod));
-        const long changes = changesOfAWholeRun(QStringLiteral("uninstall"), extracted.path());
+        const long changes =
+            changesOfAWholeRun(QStringLiteral("uninstall"), extracted.path(), dataElsewhere);
         QVERIFY(changes > 5);
 
         for (long k = 1; k <= changes; ++k) {
             const QString at = QStringLiteral("killed after change %1").arg(k);
-            QTemporaryDir directory;
+            const GameFolder directory(dataElsewhere);
+            QVERIFY(directory.isOnItsFileSystems(dataElsewhere));
             QVERIFY(writeTree(directory.path(), game));
             const TreeWithLinks before = readTreeWithLinks(directory.path());
             QCOMPARE(installRecorded(QDir(directory.path()), mod.id, QDir(extracted.path())),
