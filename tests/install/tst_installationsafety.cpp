@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <sched.h>
@@ -510,24 +511,37 @@ private slots:
         QCOMPARE(readTreeWithLinks(directory.path()), before);
     }
 
-    // A folder of the game on another file system (a mount point inside the game directory):
-    // originals kept and put back by copy.
+    void folderOnAnotherFileSystem_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("a mount point inside the game directory") << false;
+        QTest::newRow("a link to another disk, as players move a large game's data") << true;
+    }
+
+    // A folder of the game on another file system: originals kept and put back by copy.
     void folderOnAnotherFileSystem()
     {
+        QFETCH(bool, linked);
         QTemporaryDir directory;
+        QTemporaryDir disk;
         const QDir gameDirectory(directory.path());
-        QVERIFY(gameDirectory.mkpath(QStringLiteral("data")));
-        QVERIFY(mountTmpfs(gameDirectory.filePath(QStringLiteral("data")), "4m"));
+        const QString data = gameDirectory.filePath(QStringLiteral("data"));
+        const QString mountPoint = linked ? disk.path() : data;
+        QVERIFY(QDir().mkpath(mountPoint));
+        QVERIFY(mountTmpfs(mountPoint, "4m"));
+        const auto unmountAtEnd = qScopeGuard([&] { unmount(mountPoint); });
+        QVERIFY(!linked || QFile::link(disk.path(), data));
         QVERIFY(writeTree(directory.path(), game));
+        // The trees are read without following links: the other disk is read on its own.
         const TreeWithLinks before = readTreeWithLinks(directory.path());
+        const TreeWithLinks diskBefore = readTreeWithLinks(disk.path());
 
         QCOMPARE(installRecorded(gameDirectory, mod), QString());
-        QCOMPARE(readTree(directory.path()).value(QStringLiteral("data/base.pak")),
-                 QByteArray("textured base"));
+        QCOMPARE(readTree(data).value(QStringLiteral("base.pak")), QByteArray("textured base"));
         const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
         QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(), qPrintable(outcome.error));
         QCOMPARE(readTreeWithLinks(directory.path()), before);
-        unmount(gameDirectory.filePath(QStringLiteral("data")));
+        QCOMPARE(readTreeWithLinks(disk.path()), diskBefore);
     }
 };
 
