@@ -23,9 +23,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(work.isValid());
-        // nginx, started as root, reads the tree as "nobody".
-        QVERIFY(QFile::setPermissions(
-            work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(LocalNginx::openToNginx(work.path()));
         const QString made = demo.make();
         QVERIFY2(made.isEmpty(), qPrintable(made));
         const QString published = demo.publish();

@@ -114,9 +114,7 @@ private slots:
     void startsAndReachesReady()
     {
         QTemporaryDir work;
-        // nginx, started as root, reads the tree as "nobody".
-        QVERIFY(QFile::setPermissions(
-            work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(LocalNginx::openToNginx(work.path()));
         const DemoCatalogue demo(work.path());
         const QString made = demo.make();
         QVERIFY2(made.isEmpty(), qPrintable(made));

@@ -83,9 +83,7 @@ private slots:
         QFETCH(bool, tampered);
 
         QTemporaryDir work;
-        // nginx, started as root, reads the tree as "nobody".
-        QVERIFY(QFile::setPermissions(
-            work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(LocalNginx::openToNginx(work.path()));
         const DemoCatalogue demo(work.filePath(QStringLiteral("demo")));
         QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("demo"))));
         const QString made = demo.make();
@@ -104,16 +102,8 @@ private slots:
         const QString published =
             demo.publish(release, {QStringLiteral("--base-url"), nginx.baseUrl()});
         QVERIFY2(published.isEmpty(), qPrintable(published));
-        const QString servedInstaller = demo.tree() + QStringLiteral("/installer/") + installerName;
-        if (tampered) {
-            QFile served(servedInstaller);
-            QVERIFY(served.open(QIODevice::ReadWrite));
-            const qint64 middle = served.size() / 2;
-            QVERIFY(served.seek(middle));
-            const char byte = served.read(1).at(0);
-            QVERIFY(served.seek(middle));
-            QCOMPARE(served.write(QByteArray(1, char(byte ^ 0x01))), qint64(1));
-        }
+        if (tampered)
+            QVERIFY(demo.tamperWith(QStringLiteral("installer/") + installerName));
 
         // The player's home: the older copy installed under ~/.local, the game directory and one
         // installed mod remembered.

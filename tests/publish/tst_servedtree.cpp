@@ -53,9 +53,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(work.isValid());
-        // nginx, started as root, reads the tree as "nobody".
-        QVERIFY(QFile::setPermissions(
-            work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(LocalNginx::openToNginx(work.path()));
         const QString sources = work.filePath(QStringLiteral("sources"));
         QVERIFY(QDir().mkpath(sources));
         const QString failure = make(sources);

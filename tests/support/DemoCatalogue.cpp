@@ -6,23 +6,27 @@
 #include <QFile>
 #include <QJsonDocument>
 
-namespace {
-
-QString failureOf(const ProgramRun &run)
-{
-    if (!run.ran)
-        return run.failure;
-    return run.exitCode == 0 ? QString() : QString::fromLocal8Bit(run.errors);
-}
-
-} // namespace
-
 QString DemoCatalogue::make() const
 {
     return failureOf(runProgram(QStringLiteral("bash"),
                                 {QStringLiteral(VODAVI_DEMO_CATALOGUE_SCRIPT), sources(), game(),
                                  testDataPath(QStringLiteral("mod.pem")),
                                  testDataPath(QStringLiteral("mod.key"))}));
+}
+
+bool DemoCatalogue::tamperWith(const QString &relativePath) const
+{
+    QFile served(tree() + QLatin1Char('/') + relativePath);
+    if (!served.open(QIODevice::ReadWrite) || served.size() == 0)
+        return false;
+    const qint64 middle = served.size() / 2;
+    if (!served.seek(middle))
+        return false;
+    QByteArray byte = served.read(1);
+    if (byte.size() != 1)
+        return false;
+    byte[0] = char(byte.at(0) ^ 0x01);
+    return served.seek(middle) && served.write(byte) == 1;
 }
 
 QString DemoCatalogue::publish(const QJsonObject &release, const QStringList &options) const

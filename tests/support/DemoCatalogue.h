@@ -23,6 +23,9 @@ public:
     QString publish(const QJsonObject &release = QJsonObject(),
                     const QStringList &options = QStringList()) const;
 
+    // Changes one bit in the middle of a file of the published tree, as a tampered mirror would.
+    bool tamperWith(const QString &relativePath) const;
+
 private:
     QString folder;
 };

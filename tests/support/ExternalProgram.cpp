@@ -31,3 +31,11 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments,
     run.errors = process.readAllStandardError();
     return run;
 }
+
+QString failureOf(const ProgramRun &run)
+{
+    if (!run.ran)
+        return run.failure;
+    return run.exitCode == 0 ? QString()
+                             : QString::fromLocal8Bit(run.output + run.errors).trimmed();
+}

@@ -15,6 +15,10 @@ struct ProgramRun
     QString failure;
 };
 
+// What went wrong in a run, or "" when it ran and exited with status 0: why it did not run, or
+// what it printed.
+QString failureOf(const ProgramRun &run);
+
 // Runs a program found on PATH (or at an absolute path) and waits for it, in the test's own
 // environment unless one is given. A missing program is a failure that names it: the suite never
 // passes by skipping what CI installs.

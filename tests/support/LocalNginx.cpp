@@ -19,6 +19,12 @@ quint16 freeLoopbackPort()
 
 } // namespace
 
+bool LocalNginx::openToNginx(const QString &folder)
+{
+    return QFile::setPermissions(folder,
+                                 QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
+}
+
 LocalNginx::LocalNginx(const QString &stateFolder) : state(stateFolder) { }
 
 LocalNginx::~LocalNginx()

@@ -10,6 +10,10 @@
 class LocalNginx
 {
 public:
+    // nginx, started as root, serves as "nobody": a folder of the test's that holds the tree
+    // is opened to everyone. False when that fails.
+    static bool openToNginx(const QString &folder);
+
     explicit LocalNginx(const QString &stateFolder);
     ~LocalNginx();
 

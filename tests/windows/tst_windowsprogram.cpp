@@ -33,14 +33,6 @@ QString windowsPath(const QString &path)
     return QStringLiteral("Z:") + QString(path).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
-QString failureOf(const ProgramRun &run)
-{
-    if (!run.ran)
-        return run.failure;
-    return run.exitCode == 0 ? QString()
-                             : QString::fromLocal8Bit(run.output + run.errors).trimmed();
-}
-
 } // namespace
 
 // The Windows program as a Windows player meets it, under 32-bit Wine on a private display: its
@@ -56,9 +48,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(work.isValid());
-        // nginx, started as root, reads the tree as "nobody".
-        QVERIFY(QFile::setPermissions(
-            work.path(), QFile::permissions(work.path()) | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(LocalNginx::openToNginx(work.path()));
         QVERIFY(QDir().mkpath(work.filePath(QStringLiteral("demo"))));
         const QString made = demo.make();
         QVERIFY2(made.isEmpty(), qPrintable(made));
@@ -138,13 +128,12 @@ private slots:
         const QString published =
             demo.publish(release, {QStringLiteral("--base-url"), nginx.baseUrl()});
         QVERIFY2(published.isEmpty(), qPrintable(published));
-        const QString served = servedInstaller();
-        QVERIFY2(QFile::exists(served), qPrintable(served));
-        if (tampered) {
-            QByteArray bytes = readFile(served);
-            bytes[bytes.size() / 2] = char(bytes.at(bytes.size() / 2) ^ 0x01);
-            QVERIFY(writeFile(served, bytes));
-        }
+        // vodavi-publish serves the installer under its own name.
+        const QString served = QStringLiteral("installer/")
+            + QFileInfo(QStringLiteral(VODAVI_WINDOWS_INSTALLER)).fileName();
+        QVERIFY2(QFile::exists(demo.tree() + QLatin1Char('/') + served), qPrintable(served));
+        if (tampered)
+            QVERIFY(demo.tamperWith(served));
         const QByteArray outdated = readFile(QStringLiteral(VODAVI_WINDOWS_OUTDATED_PROGRAM));
         QVERIFY(writeFile(installedProgram(), outdated));
         const int requestsBefore = nginx.requests().size();
@@ -163,7 +152,7 @@ private slots:
         QCOMPARE(run.boxes, boxes);
         const QStringList updateRequests {
             QStringLiteral("GET /api/core-versions?vodavi-version=1.1.1 200"),
-            QStringLiteral("GET /installer/%1 200").arg(QFileInfo(served).fileName())};
+            QStringLiteral("GET /%1 200").arg(served)};
         if (tampered) {
             QCOMPARE(nginx.requests().mid(requestsBefore), updateRequests);
             QVERIFY(x.findWindows(QStringLiteral("Setup")).isEmpty());
@@ -225,12 +214,6 @@ private:
     QString installedProgram() const
     {
         return programFolder() + QStringLiteral("/Kavra Vodavi.exe");
-    }
-    QString servedInstaller() const
-    {
-        const QStringList names =
-            QDir(demo.tree() + QStringLiteral("/installer")).entryList({QStringLiteral("*.exe")});
-        return demo.tree() + QStringLiteral("/installer/") + names.value(0);
     }
 
     QProcessEnvironment wineEnvironment() const
