@@ -1,13 +1,12 @@
 # Folders of src/ depend one way: a file includes only its own folder and folders of a lower
 # layer. Run as a test: cmake -DSOURCE_DIR=<src> -P layering.cmake
+# Only window/ and app/ may include the window's header or its form.
 set(layer_base 0)
-set(layer_window 1)
-set(layer_gamedir 2)
+set(layer_jobs 1)
 set(layer_catalogue 2)
-set(layer_api 3)
-set(layer_install 3)
-set(layer_download 4)
-set(layer_app 5)
+set(layer_gamedir 2)
+set(layer_window 3)
+set(layer_app 4)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(violations "")
@@ -18,6 +17,13 @@ foreach(source IN LISTS sources)
         continue()
     endif()
     file(STRINGS "${SOURCE_DIR}/${source}" includes REGEX "^#include \"[a-z]+/")
+    if(NOT folder MATCHES "^(window|app)$")
+        file(STRINGS "${SOURCE_DIR}/${source}" window_includes
+             REGEX "^#include [\"<](window/KavraVodavi\\.h|ui_KavraVodavi\\.h)")
+        foreach(line IN LISTS window_includes)
+            string(APPEND violations "\n  ${source}: ${line} (the window belongs to window/ and app/)")
+        endforeach()
+    endif()
     foreach(line IN LISTS includes)
         string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" included "${line}")
         if(NOT included STREQUAL folder
@@ -27,6 +33,6 @@ foreach(source IN LISTS sources)
     endforeach()
 endforeach()
 if(violations)
-    message(FATAL_ERROR "includes against the layers (base < window < gamedir, catalogue < api, "
-                        "install < download < app):${violations}")
+    message(FATAL_ERROR "includes against the layers (base < jobs < catalogue, gamedir < window "
+                        "< app):${violations}")
 endif()

@@ -9,7 +9,7 @@ BenchWindow::BenchWindow() : window(startReadyTestWindow(responder, game)) { }
 
 bool waitUntilIdle(KavraVodavi *window)
 {
-    return runEventsUntil([window] { return window->ui.progressBar->maximum() == 1; },
+    return runEventsUntil([window] { return progressBarOf(*window)->maximum() == 1; },
                           60 * 60 * 1000);
 }
 

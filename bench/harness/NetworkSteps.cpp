@@ -4,9 +4,10 @@
 #include "TlsTestServer.h"
 #include "base/records/Mod.h"
 #include "catalogue/ModlistTableLookup.h"
-#include "install/ModInstallation.h"
-#include "window/Reporting.h"
 
+#include <QItemSelectionModel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -30,7 +31,8 @@ StepTime timeDownloadInto(KavraVodavi *window, const QUrl &address, const QStrin
     bool finished = false;
     QElapsedTimer timer;
     timer.start();
-    enterBusyState(window);
+    // Busy as a mod download leaves the window, so that its end is seen.
+    progressBarOf(*window)->setMaximum(0);
     window->download(address, sha256, target,
                      [&finished, target, onDownloaded] { finished = onDownloaded(target); });
     const bool ended = waitUntilIdle(window);
@@ -45,7 +47,7 @@ StepTime timeDownloadInto(KavraVodavi *window, const QUrl &address, const QStrin
 // The catalogue row of the mod of that id, in the current tab.
 QPersistentModelIndex catalogueRow(KavraVodavi *window, const QString &id)
 {
-    const QTableView *table = currentModlistTable(window->ui.tabWidget);
+    const QTableView *table = currentModlistTable(tabsOf(*window));
     const QAbstractItemModel *model = table ? table->model() : nullptr;
     for (int row = 0; model && row < model->rowCount(); ++row) {
         const QModelIndex index = model->index(row, 0);
@@ -95,9 +97,10 @@ StepTime timeInstallChain(const QStringList &arguments)
     QElapsedTimer timer;
     timer.start();
     KavraVodavi *installing = window.get();
-    installing->downloadMod(mod, [installing, mod, row](const QTemporaryDir &directory) {
-        installMod(installing, mod, row, directory);
-    });
+    currentModlistTable(tabsOf(*installing))
+        ->selectionModel()
+        ->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    installButtonOf(*installing)->click();
     const bool ended = waitUntilIdle(installing);
     const double seconds = secondsOf(timer);
     if (!ended || statusLine(installing) != QLatin1String("Done.")) {

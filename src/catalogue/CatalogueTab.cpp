@@ -4,29 +4,30 @@
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTabWidget.h"
 #include "catalogue/ModlistTableLookup.h"
-#include "catalogue/UninstallMenu.h"
-#include "window/KavraVodavi.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QJsonArray>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 
-void addCatalogueTab(KavraVodavi *window, const QString &title, const QJsonArray &mods)
+void addCatalogueTab(QTabWidget *tabs, QPushButton *installButton, const QString &title,
+                     const QJsonArray &mods, const UninstallPossible &canUninstall,
+                     const UninstallCommand &uninstall)
 {
     auto *page = new ModlistTabWidget;
     // The category's name as written: a single "&" would mark a shortcut and vanish.
-    window->ui.tabWidget->addTab(page,
-                                 QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
+    tabs->addTab(page, QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
     QTableView *table = findModlistTable(page);
     // A page joins the end of the window's focus chain; Tab should reach Install after the table.
-    QWidget::setTabOrder(table, window->ui.patchButton);
+    QWidget::setTabOrder(table, installButton);
     // Not owned by the table; the catalogue lives as long as the program.
     table->setModel(new ModlistModel(mods));
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, window,
-                     [window](const QItemSelection &selected) {
-                         applyInstallButtonRuleForSelection(window, selected);
+    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, installButton,
+                     [installButton](const QItemSelection &selected) {
+                         applyInstallButtonRuleForSelection(installButton, selected);
                      });
-    offerUninstallMenu(window, table);
+    offerUninstallMenu(tabs, table, canUninstall, uninstall);
 }

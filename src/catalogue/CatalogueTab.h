@@ -1,10 +1,15 @@
 #pragma once
 
-class KavraVodavi;
-class QJsonArray;
-class QString;
+#include "catalogue/UninstallMenu.h"
 
-// Shows one catalogue category as a new page of the window's tabs, its Install button following
-// the page's selection. The model is set only after the page was added: adding the first page
-// runs the tab-change rule, which must find no selection model yet.
-void addCatalogueTab(KavraVodavi *window, const QString &title, const QJsonArray &mods);
+class QJsonArray;
+class QPushButton;
+class QString;
+class QTabWidget;
+
+// Shows one catalogue category as a new page of the tabs, the Install button following the page's
+// selection, and a context menu that offers Uninstall. The model is set only after the page was
+// added: adding the first page runs the tab-change rule, which must find no selection model yet.
+void addCatalogueTab(QTabWidget *tabs, QPushButton *installButton, const QString &title,
+                     const QJsonArray &mods, const UninstallPossible &canUninstall,
+                     const UninstallCommand &uninstall);

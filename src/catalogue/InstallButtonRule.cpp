@@ -1,20 +1,20 @@
 #include "InstallButtonRule.h"
 
 #include "catalogue/ModlistTableLookup.h"
-#include "window/KavraVodavi.h"
 
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QTableView>
 
-void applyInstallButtonRuleForCurrentTab(KavraVodavi *window)
+void applyInstallButtonRuleForCurrentTab(QTabWidget *tabs, QPushButton *installButton)
 {
-    QTableView *table = currentModlistTable(window->ui.tabWidget);
+    QTableView *table = currentModlistTable(tabs);
     if (!table || !table->selectionModel())
         return;
-    window->ui.patchButton->setEnabled(!table->selectionModel()->selectedRows(0).isEmpty());
+    installButton->setEnabled(!table->selectionModel()->selectedRows(0).isEmpty());
 }
 
-void applyInstallButtonRuleForSelection(KavraVodavi *window, const QItemSelection &selected)
+void applyInstallButtonRuleForSelection(QPushButton *installButton, const QItemSelection &selected)
 {
-    window->ui.patchButton->setEnabled(!selected.isEmpty());
+    installButton->setEnabled(!selected.isEmpty());
 }

@@ -1,27 +1,24 @@
 #include "UninstallMenu.h"
 
-#include "base/uninstall/RecordRepair.h"
 #include "catalogue/ModlistTableLookup.h"
-#include "window/KavraVodavi.h"
 
 #include <QMenu>
 #include <QTableView>
 
-void offerUninstallMenu(KavraVodavi *window, QTableView *table)
+void offerUninstallMenu(QTabWidget *tabs, QTableView *table, const UninstallPossible &canUninstall,
+                        const UninstallCommand &uninstall)
 {
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(
-        table, &QWidget::customContextMenuRequested, window,
-        [window, table](const QPoint &position) {
-            const std::optional<SelectedMod> selected = selectedMod(window->ui.tabWidget);
+        table, &QWidget::customContextMenuRequested, table,
+        [tabs, table, canUninstall, uninstall](const QPoint &position) {
+            const std::optional<SelectedMod> selected = selectedMod(tabs);
             auto *menu = new QMenu(table);
             menu->setAttribute(Qt::WA_DeleteOnClose);
-            QAction *uninstall = menu->addAction(QObject::tr("Uninstall"));
-            uninstall->setEnabled(selected
-                                  && hasSomethingToUninstall(window->installDir, selected->mod.id));
+            QAction *action = menu->addAction(QObject::tr("Uninstall"));
+            action->setEnabled(selected && canUninstall(selected->mod));
             // Queued: the confirmation box comes once the menu has gone.
-            QObject::connect(uninstall, &QAction::triggered, window,
-                             &KavraVodavi::uninstallSelectedMod, Qt::QueuedConnection);
+            QObject::connect(action, &QAction::triggered, table, uninstall, Qt::QueuedConnection);
             menu->popup(table->viewport()->mapToGlobal(position));
         });
 }

@@ -1,24 +1,23 @@
 #pragma once
 
+#include "jobs/DownloadJob.h"
+#include "jobs/GameContext.h"
 #include "ui_KavraVodavi.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
 
-#include <functional>
-
+class JobReporter;
+class ModArchiveJob;
 class QFile;
 class QTemporaryDir;
-struct Mod;
 struct archive;
 
-// Called once after an error-free, digest-checked download; owns the downloaded file from then on.
-using DownloadContinuation = std::function<void()>;
-// Receives the directory of an extracted archive; the directory is removed when it returns.
-using ExtractionContinuation = std::function<void(const QTemporaryDir &)>;
-
+// The main window. It only shows: each command starts a job, whose signals one JobReporter turns
+// into the status line, boxes, progress and the busy state.
 class KavraVodavi : public QMainWindow
 {
     Q_OBJECT
@@ -27,17 +26,31 @@ public:
     explicit KavraVodavi(QWidget *parent = nullptr);
     ~KavraVodavi() override;
 
+    // Downloads into the open target; the continuation gets the file once it is whole and its
+    // digest (unless empty) matched.
     void download(const QUrl &url, const QString &expectedSha256, QFile *target,
                   const DownloadContinuation &onDownloaded);
-    void downloadMod(const Mod &mod, const ExtractionContinuation &onExtracted);
+    // Starts the download, extraction and installation of a mod's archive in the busy state.
+    void downloadMod(ModArchiveJob *job);
     void installSelectedMod();
     void uninstallSelectedMod();
     void updateModLoader();
+    // Extracts on the window's thread, its problems on the status line.
     bool extractArchive(QFile *file, const QTemporaryDir &directory);
     int copyEntryData(archive *reader, archive *writer);
 
+    QDir installDir() const { return game.gameDirectory; }
+    bool versionCheckDone() const { return startupPassedVersionCheck; }
+    QString modLoaderArchiveSha256() const { return game.modLoaderArchiveSha256; }
+
+private:
+    void startExchange();
+    void takeModLoaderReport(const QString &archiveSha256, bool installedDiffers);
+    void showCatalogue(const QJsonArray &categories);
+    void markModLoaderInstalled();
+
     Ui::KavraVodaviClass ui;
-    QDir installDir;
-    bool versionCheckDone = false;
-    QString modLoaderArchiveSha256;
+    GameContext game;
+    bool startupPassedVersionCheck = false;
+    JobReporter *reporter;
 };

@@ -2,11 +2,11 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
-#include "app/CacheDirectory.h"
+#include "jobs/CacheDirectory.h"
 #include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
 #include "window/KavraVodavi.h"
-#include "window/Reporting.h"
+#include "window/MessageBox.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -44,14 +44,14 @@ private slots:
 
         QCOMPARE(window->objectName(), QStringLiteral("KavraVodaviClass"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Kavra Vodavi"));
-        QCOMPARE(window->installDir, QDir(game.path()));
-        QVERIFY(!window->versionCheckDone);
-        QVERIFY(window->modLoaderArchiveSha256.isNull());
-        QVERIFY(window->ui.modLoaderUpdateWidget->isHidden());
-        QVERIFY(!window->ui.tabWidget->isEnabled());
-        QCOMPARE(window->ui.tabWidget->count(), 0);
-        QVERIFY(!window->ui.patchButton->isEnabled());
-        QCOMPARE(window->ui.progressBar->maximum(), 0);
+        QCOMPARE(window->installDir(), QDir(game.path()));
+        QVERIFY(!window->versionCheckDone());
+        QVERIFY(window->modLoaderArchiveSha256().isNull());
+        QVERIFY(modLoaderBannerOf(*window)->isHidden());
+        QVERIFY(!tabsOf(*window)->isEnabled());
+        QCOMPARE(tabsOf(*window)->count(), 0);
+        QVERIFY(!installButtonOf(*window)->isEnabled());
+        QCOMPARE(progressBarOf(*window)->maximum(), 0);
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Checking for updates..."));
         QCOMPARE(responder.seen().size(), 1);
         QCOMPARE(responder.seen().first().className, QStringLiteral("InstallationPathPrompt"));

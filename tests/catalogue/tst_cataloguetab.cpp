@@ -3,7 +3,6 @@
 #include "TestWindow.h"
 #include "TlsTestServer.h"
 #include "base/records/Mod.h"
-#include "catalogue/CatalogueTab.h"
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTabWidget.h"
 #include "catalogue/ModlistTableLookup.h"
@@ -33,7 +32,7 @@ QJsonArray mods(const QStringList &names)
 
 QTableView *tableOfPage(KavraVodavi &window, int page)
 {
-    return findModlistTable(window.ui.tabWidget->widget(page));
+    return findModlistTable(tabsOf(window)->widget(page));
 }
 
 void clickCell(QTableView *table, int row, int column,
@@ -46,9 +45,9 @@ void clickCell(QTableView *table, int row, int column,
 
 void clickTab(KavraVodavi &window, int index)
 {
-    QTabBar *bar = window.ui.tabWidget->findChild<QTabBar *>();
+    QTabBar *bar = tabsOf(window)->findChild<QTabBar *>();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
-    QCOMPARE(window.ui.tabWidget->currentIndex(), index);
+    QCOMPARE(tabsOf(window)->currentIndex(), index);
 }
 
 QList<int> selectedRows(QTableView *table)
@@ -106,11 +105,11 @@ private slots:
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
-        addCatalogueTab(window.get(), QStringLiteral("Maps"), mods({"Harbour", "Ridge"}));
-        addCatalogueTab(window.get(), QStringLiteral("Empty"), QJsonArray());
-        window->ui.tabWidget->setEnabled(true);
+        addTestCatalogueTab(*window, QStringLiteral("Maps"), mods({"Harbour", "Ridge"}));
+        addTestCatalogueTab(*window, QStringLiteral("Empty"), QJsonArray());
+        tabsOf(*window)->setEnabled(true);
 
-        QTabWidget *tabs = window->ui.tabWidget;
+        QTabWidget *tabs = tabsOf(*window);
         QCOMPARE(tabs->count(), 2);
         QCOMPARE(tabs->tabText(0), QStringLiteral("Maps"));
         QCOMPARE(tabs->tabText(1), QStringLiteral("Empty"));
@@ -163,9 +162,9 @@ private slots:
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
-        addCatalogueTab(window.get(), title, mods({"Harbour"}));
+        addTestCatalogueTab(*window, title, mods({"Harbour"}));
 
-        QTabBar *bar = window->ui.tabWidget->tabBar();
+        QTabBar *bar = tabsOf(*window)->tabBar();
         QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(bar);
         QVERIFY(tabs);
         QCOMPARE(tabs->child(0)->text(QAccessible::Name), title);
@@ -186,15 +185,15 @@ private slots:
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
-        window->ui.patchButton->setEnabled(installEnabled);
-        QSignalSpy currentChanged(window->ui.tabWidget, &QTabWidget::currentChanged);
+        installButtonOf(*window)->setEnabled(installEnabled);
+        QSignalSpy currentChanged(tabsOf(*window), &QTabWidget::currentChanged);
 
-        addCatalogueTab(window.get(), QStringLiteral("Maps"), mods({"Harbour"}));
+        addTestCatalogueTab(*window, QStringLiteral("Maps"), mods({"Harbour"}));
         QCOMPARE(currentChanged.count(), 1);
-        QCOMPARE(window->ui.patchButton->isEnabled(), installEnabled);
-        addCatalogueTab(window.get(), QStringLiteral("Vehicles"), mods({"Cart"}));
+        QCOMPARE(installButtonOf(*window)->isEnabled(), installEnabled);
+        addTestCatalogueTab(*window, QStringLiteral("Vehicles"), mods({"Cart"}));
         QCOMPARE(currentChanged.count(), 1);
-        QCOMPARE(window->ui.patchButton->isEnabled(), installEnabled);
+        QCOMPARE(installButtonOf(*window)->isEnabled(), installEnabled);
     }
 
     void installFollowsTheSelection()
@@ -202,10 +201,10 @@ private slots:
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
-        addCatalogueTab(window.get(), QStringLiteral("Maps"), mods({"Harbour", "Ridge", "Mill"}));
-        window->ui.tabWidget->setEnabled(true);
+        addTestCatalogueTab(*window, QStringLiteral("Maps"), mods({"Harbour", "Ridge", "Mill"}));
+        tabsOf(*window)->setEnabled(true);
         QTableView *table = tableOfPage(*window, 0);
-        QPushButton *install = window->ui.patchButton;
+        QPushButton *install = installButtonOf(*window);
         QVERIFY(!install->isEnabled());
 
         clickCell(table, 1, 2);
@@ -241,11 +240,11 @@ private slots:
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
-        addCatalogueTab(window.get(), QStringLiteral("Maps"), mods({"Harbour", "Ridge"}));
-        addCatalogueTab(window.get(), QStringLiteral("Vehicles"), mods({"Cart", "Sled"}));
-        addCatalogueTab(window.get(), QStringLiteral("Empty"), QJsonArray());
-        window->ui.tabWidget->setEnabled(true);
-        QPushButton *install = window->ui.patchButton;
+        addTestCatalogueTab(*window, QStringLiteral("Maps"), mods({"Harbour", "Ridge"}));
+        addTestCatalogueTab(*window, QStringLiteral("Vehicles"), mods({"Cart", "Sled"}));
+        addTestCatalogueTab(*window, QStringLiteral("Empty"), QJsonArray());
+        tabsOf(*window)->setEnabled(true);
+        QPushButton *install = installButtonOf(*window);
 
         clickCell(tableOfPage(*window, 0), 1, 0);
         QVERIFY(install->isEnabled());

@@ -3,6 +3,7 @@
 #include "app/ApplicationIdentity.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +27,17 @@ private:
     {                                                                                              \
         TestIsolation isolation;                                                                   \
         QApplication application(argc, argv);                                                      \
+        setApplicationIdentity();                                                                  \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
+
+// The same without a GUI: for the tests of what runs without a display or a window.
+#define VODAVI_CORE_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        TestIsolation isolation;                                                                   \
+        QCoreApplication application(argc, argv);                                                  \
         setApplicationIdentity();                                                                  \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \

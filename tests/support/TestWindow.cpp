@@ -2,12 +2,17 @@
 
 #include "ModalResponder.h"
 #include "TlsTestServer.h"
+#include "base/records/Mod.h"
+#include "catalogue/CatalogueTab.h"
 #include "gamedir/GameDirectorySettings.h"
 #include "window/KavraVodavi.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -66,4 +71,49 @@ void closeTestWindow(std::unique_ptr<KavraVodavi> &window,
     responder.reset();
     gameDirectory.reset();
     QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+template <typename Widget>
+Widget *widgetOf(const KavraVodavi &window, const char *name)
+{
+    auto *widget = window.findChild<Widget *>(QLatin1String(name));
+    if (!widget)
+        qFatal("The window has no %s", name);
+    return widget;
+}
+
+} // namespace
+
+QProgressBar *progressBarOf(const KavraVodavi &window)
+{
+    return widgetOf<QProgressBar>(window, "progressBar");
+}
+
+QTabWidget *tabsOf(const KavraVodavi &window)
+{
+    return widgetOf<QTabWidget>(window, "tabWidget");
+}
+
+QPushButton *installButtonOf(const KavraVodavi &window)
+{
+    return widgetOf<QPushButton>(window, "patchButton");
+}
+
+QWidget *modLoaderBannerOf(const KavraVodavi &window)
+{
+    return widgetOf<QWidget>(window, "modLoaderUpdateWidget");
+}
+
+QPushButton *modLoaderUpdateButtonOf(const KavraVodavi &window)
+{
+    return widgetOf<QPushButton>(window, "modLoaderUpdateButton");
+}
+
+void addTestCatalogueTab(KavraVodavi &window, const QString &title, const QJsonArray &mods)
+{
+    addCatalogueTab(
+        tabsOf(window), installButtonOf(window), title, mods, [](const Mod &) { return false; },
+        [] {});
 }

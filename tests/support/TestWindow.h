@@ -8,6 +8,11 @@
 
 class KavraVodavi;
 class ModalResponder;
+class QJsonArray;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QWidget;
 struct TestResponse;
 
 // A game directory with "Velmora.exe" in it, removed at the end of the test. Its folder's name
@@ -45,3 +50,13 @@ startReadyTestWindow(ModalResponder &responder, const TestGameDirectory &gameDir
 void closeTestWindow(std::unique_ptr<KavraVodavi> &window,
                      std::unique_ptr<ModalResponder> &responder,
                      std::unique_ptr<TestGameDirectory> &gameDirectory);
+
+// The window's widgets, found by their object names as a player's tools find them.
+QProgressBar *progressBarOf(const KavraVodavi &window);
+QTabWidget *tabsOf(const KavraVodavi &window);
+QPushButton *installButtonOf(const KavraVodavi &window);
+QWidget *modLoaderBannerOf(const KavraVodavi &window);
+QPushButton *modLoaderUpdateButtonOf(const KavraVodavi &window);
+
+// A catalogue page on the window's tabs, as the start-up adds one; its menu offers no Uninstall.
+void addTestCatalogueTab(KavraVodavi &window, const QString &title, const QJsonArray &mods);

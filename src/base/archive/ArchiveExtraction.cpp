@@ -49,7 +49,7 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
 } // namespace
 
 bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
-                        const ArchiveProblemSink &report)
+                        const ArchiveProblemSink &report, const ProgressSink &onEntry)
 {
     const ArchiveWriter writer = newDiskWriter();
     const ArchiveReader reader = newArchiveReader();
@@ -76,6 +76,8 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
         }
         if (!extractEntry(reader.get(), writer.get(), entry, root, report))
             return false;
+        if (onEntry)
+            onEntry(archive_filter_bytes(reader.get(), -1));
     }
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Progress.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,9 +15,10 @@ using ArchiveProblemSink = std::function<void(const QString &line)>;
 // every entry to it (refused entries are reported and skipped). The directory must be fresh and
 // empty: nothing in it may be a link the archive did not bring. True when the end of the archive
 // was reached and no header read, data copy or entry finish failed worse than a warning. An empty
-// directory path writes nothing: every entry is refused.
+// directory path writes nothing: every entry is refused. After each entry, onEntry hears how many
+// bytes of the file have been read.
 bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
-                        const ArchiveProblemSink &report);
+                        const ArchiveProblemSink &report, const ProgressSink &onEntry = {});
 
 // Copies the data of the reader's current entry to the writer. Returns libarchive's code: 0 on
 // success, else the failing call's, whose problem is reported.

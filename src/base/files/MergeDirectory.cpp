@@ -82,13 +82,16 @@ MergePlan planMerge(const QDir &source, const QDir &target)
     return plan;
 }
 
-bool carryOutMerge(const MergePlan &plan, FileChangeJournal *journal)
+bool carryOutMerge(const MergePlan &plan, FileChangeJournal *journal, const ProgressSink &onStep)
 {
+    qint64 stepsDone = 0;
     for (const MergeStep &step : plan) {
         const bool done = step.source.isEmpty() ? makeFolder(step.target)
                                                 : copyFileTold(step.source, step.target, journal);
         if (!done)
             return false;
+        if (onStep)
+            onStep(++stepsDone);
     }
     // One sync for the whole tree: what the installation reports done survives a crash.
     return plan.isEmpty() || syncFileSystemOf(QFileInfo(plan.first().target).path());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Progress.h"
+
 #include <QString>
 #include <QVector>
 
@@ -21,7 +23,9 @@ using MergePlan = QVector<MergeStep>;
 MergePlan planMerge(const QDir &source, const QDir &target);
 
 // Carries out a plan, replacing files of the same name, and syncs what it wrote. Stops at the
-// first failure and undoes nothing; the journal, when given, hears of every file changed.
-bool carryOutMerge(const MergePlan &plan, FileChangeJournal *journal = nullptr);
+// first failure and undoes nothing; the journal, when given, hears of every file changed, and
+// onStep of the number of steps done.
+bool carryOutMerge(const MergePlan &plan, FileChangeJournal *journal = nullptr,
+                   const ProgressSink &onStep = {});
 
 bool mergeDirectory(const QDir &source, const QDir &target, FileChangeJournal *journal = nullptr);

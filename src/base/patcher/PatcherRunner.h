@@ -14,5 +14,6 @@ struct PatcherOutcome
 
 // Runs a verified patcher library: makes its directory searchable for its dependencies, loads it,
 // calls its "Patch" once with the game directory and unloads it. On Windows in this process;
-// elsewhere in the 32-bit patcher host through Wine, while the event loop goes on.
+// elsewhere in the 32-bit patcher host through Wine. Blocks until the patcher is done: a first
+// run in a new Wine prefix takes many seconds.
 PatcherOutcome runPatcher(const QString &libraryPath, const QDir &gameDirectory);

@@ -1,7 +1,6 @@
 #include "base/patcher/WinePatcherHost.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -76,22 +75,10 @@ PatcherOutcome runPatcherThroughWine(const QString &libraryPath, const QDir &gam
     process.setArguments(
         {host, wineDrivePath(libraryPath), wineDrivePath(gameDirectory.absolutePath())});
 
-    // A first run in a new prefix takes many seconds: the window keeps painting meanwhile, in the
-    // busy state of the download that brought the mod.
-    QEventLoop loop;
-    QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
-                     &QEventLoop::quit);
-    QObject::connect(&process, &QProcess::errorOccurred, &loop,
-                     [&loop](QProcess::ProcessError error) {
-                         if (error == QProcess::FailedToStart)
-                             loop.quit();
-                     });
+    // A first run in a new prefix takes many seconds; the caller runs this off the window's thread.
+    // The patcher is never cut off half way.
     process.start();
-    if (process.state() != QProcess::NotRunning)
-        loop.exec();
-    // Leaving the application ends the loop early; the patcher is never cut off half way.
-    if (process.state() != QProcess::NotRunning)
-        process.waitForFinished(-1);
+    process.waitForFinished(-1);
 
     if (process.error() == QProcess::FailedToStart)
         return notLoaded(wine + QStringLiteral(" did not start: ") + process.errorString());

@@ -50,9 +50,9 @@ bool RecordedInstallation::plan(bool ranPatcher)
     return saved(journal.plan(mergedPaths + deletedPaths, newFolders, ranPatcher));
 }
 
-RecordedInstallation::MergeResult RecordedInstallation::merge()
+RecordedInstallation::MergeResult RecordedInstallation::merge(const ProgressSink &onStep)
 {
-    const bool copied = carryOutMerge(mergePlan, &journal);
+    const bool copied = carryOutMerge(mergePlan, &journal, onStep);
     if (!copied)
         deletedPaths.clear(); // the installation stops here
     if (!saved(journal.save(deletedPaths)))

@@ -23,7 +23,9 @@ public:
     bool plan(bool ranPatcher);
 
     enum class MergeResult { Merged, CopyFailed, NotSaved };
-    MergeResult merge();
+    // onStep hears how many of mergeSteps() are done.
+    MergeResult merge(const ProgressSink &onStep = {});
+    qint64 mergeSteps() const { return mergePlan.size(); }
     // False when what it did could not be saved (the record on the disk still names it all).
     bool applyDeleteList();
 

@@ -1,0 +1,26 @@
+#include "DownloadJob.h"
+
+#include "jobs/Download.h"
+
+#include <QFile>
+
+DownloadJob::DownloadJob(QObject *parent, const QUrl &url, const QString &expectedSha256,
+                         QFile *target, const DownloadContinuation &onDownloaded)
+    : Job(parent), url(url), expectedSha256(expectedSha256), target(target),
+      onDownloaded(onDownloaded)
+{
+}
+
+void DownloadJob::start()
+{
+    new Download(this, url, expectedSha256, target, [this](const QString &failureLine) {
+        if (failureLine.isEmpty()) {
+            onDownloaded();
+        } else {
+            target->close();
+            delete target;
+            reportDownloadFailure(failureLine);
+        }
+        endIdle();
+    });
+}

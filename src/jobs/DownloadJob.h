@@ -1,0 +1,32 @@
+#pragma once
+
+#include "jobs/Job.h"
+
+#include <QUrl>
+
+#include <functional>
+
+class QFile;
+
+// Called once after an error-free, digest-checked download; owns the downloaded file from then on.
+using DownloadContinuation = std::function<void()>;
+
+// A download of a file the caller created and opened, ended as every download ends: a failed
+// reply, write or digest is reported and the file discarded, or the continuation runs; then the
+// window is idle again.
+class DownloadJob : public Job
+{
+    Q_OBJECT
+
+public:
+    DownloadJob(QObject *parent, const QUrl &url, const QString &expectedSha256, QFile *target,
+                const DownloadContinuation &onDownloaded);
+
+    void start();
+
+private:
+    QUrl url;
+    QString expectedSha256;
+    QFile *target;
+    DownloadContinuation onDownloaded;
+};

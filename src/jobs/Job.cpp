@@ -1,0 +1,38 @@
+#include "Job.h"
+
+#include "jobs/BoxTexts.h"
+
+Job::Job(QObject *parent) : QObject(parent) { }
+
+void Job::showBox(JobBox::Kind kind, const QString &title, const QString &text)
+{
+    emit box(JobBox {kind, title, text});
+}
+
+void Job::showErrorBox(const QString &text)
+{
+    showBox(JobBox::Kind::Critical, QStringLiteral("Error"), text);
+}
+
+void Job::reportFailure(const QString &line, const QString &boxText)
+{
+    emit statusLine(line);
+    showErrorBox(boxText);
+}
+
+void Job::reportDownloadFailure(const QString &line)
+{
+    reportFailure(line, QString::fromLatin1(BoxText::downloadingDataFailed));
+}
+
+void Job::endIdle()
+{
+    emit idle();
+    end();
+}
+
+void Job::end()
+{
+    emit finished();
+    deleteLater();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// A modal box that a job asks for: its words and its kind.
+struct JobBox
+{
+    enum class Kind { Information, Warning, Critical };
+    Kind kind = Kind::Critical;
+    QString title;
+    QString text;
+};
+
+// Work started by a command of the window. It reports only through these signals, which the window
+// turns into its status line, boxes, progress bar and busy state; it knows nothing of widgets. A
+// job lives on the window's thread and runs its blocking steps off it (runOffThread). It deletes
+// itself once finished.
+class Job : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Job(QObject *parent);
+
+signals:
+    void statusLine(const QString &line);
+    // total 0: under way, how long is not known.
+    void progress(qint64 done, qint64 total);
+    // Emitted on the job's thread and shown at once: the job goes on only once it is closed.
+    void box(const JobBox &box);
+    // Work under way, nothing more may be started; and its end.
+    void busy();
+    void idle();
+    // The progress bar stops, nothing else changes.
+    void progressStopped();
+    // A job this one started: reported like this one. Emitted before the new job starts.
+    void jobStarted(Job *job);
+    // The program has nothing more to do.
+    void exitRequested();
+    void finished();
+
+protected:
+    void showBox(JobBox::Kind kind, const QString &title, const QString &text);
+    // Critical "Error" box.
+    void showErrorBox(const QString &text);
+    // The status line first, so that the detail is on screen while the box is open.
+    void reportFailure(const QString &statusLine, const QString &boxText);
+    // A download that failed, whatever it brought.
+    void reportDownloadFailure(const QString &statusLine);
+    // After the last signal: finished, and gone once the window's thread gets back to its loop.
+    void end();
+    // The end of every job that entered the busy state.
+    void endIdle();
+};

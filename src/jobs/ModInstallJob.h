@@ -1,0 +1,28 @@
+#pragma once
+
+#include "jobs/ModArchiveJob.h"
+
+class RecordedInstallation;
+
+// Installs a mod from the catalogue: its archive (ModArchiveJob), then off the window's thread the
+// verified patcher, the merge into the game directory with its record written ahead; back on it
+// the mod-loader follow-up, the version record and "Done."; the delete list off it again, and the
+// notes. The first failure skips every later stage and ends in the error box.
+class ModInstallJob : public ModArchiveJob
+{
+    Q_OBJECT
+
+public:
+    using ModArchiveJob::ModArchiveJob;
+
+signals:
+    // The installed mods need the mod loader installed or updated.
+    void modLoaderNeeded();
+    // The mod's version is recorded: its row may show it.
+    void modInstalled();
+
+private:
+    void installExtracted(const std::shared_ptr<QTemporaryDir> &extracted) override;
+    void recordInstalled(const std::shared_ptr<RecordedInstallation> &installation,
+                         const std::shared_ptr<QTemporaryDir> &extracted);
+};

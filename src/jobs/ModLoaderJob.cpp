@@ -1,0 +1,45 @@
+#include "ModLoaderJob.h"
+
+#include "jobs/ModLoader.h"
+#include "jobs/OffThread.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+Mod modLoaderRecord(const QString &archiveSha256)
+{
+    Mod loader;
+    loader.id = QStringLiteral("mod-loader");
+    loader.displayName = QStringLiteral("Mod Loader");
+    loader.sha256 = archiveSha256;
+    return loader;
+}
+
+} // namespace
+
+ModLoaderJob::ModLoaderJob(QObject *parent, const GameContext &game)
+    : ModArchiveJob(parent, modLoaderRecord(game.modLoaderArchiveSha256), game)
+{
+}
+
+void ModLoaderJob::installExtracted(const std::shared_ptr<QTemporaryDir> &extracted)
+{
+    runOffThread<QString>(
+        this,
+        [extracted, gameDirectory = game.gameDirectory](WorkReport &) {
+            return placeModLoader(QDir(extracted->path()), gameDirectory);
+        },
+        [this](const QString &failureLine) {
+            if (!failureLine.isEmpty()) {
+                reportFailure(failureLine,
+                              QStringLiteral("An error occurred installing the mod loader. See the "
+                                             "status bar for more information and try again "
+                                             "later."));
+            } else {
+                emit modLoaderInstalled();
+                emit statusLine(QStringLiteral("Done."));
+            }
+            endIdle();
+        });
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "jobs/Job.h"
+
+#include <QObject>
+#include <QThreadPool>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Carries what blocking work reports from the pool's thread to its job, queued. It outlives the job
+// when the window goes first: its signals then reach no one.
+class WorkRelay : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void statusLine(const QString &line);
+    void progress(qint64 done, qint64 total);
+    void done();
+};
+
+// What blocking work may report while it runs. Progress is passed on only when it moved by a
+// thousandth, so that a merge of many files does not flood the window.
+class WorkReport
+{
+public:
+    explicit WorkReport(WorkRelay *relay) : relay(relay) { }
+
+    void statusLine(const QString &line) { emit relay->statusLine(line); }
+    void progress(qint64 done, qint64 total);
+
+private:
+    WorkRelay *relay;
+    qint64 lastShown = -1;
+};
+
+// Runs work on the thread pool, then `then` with its result on the job's thread, unless the job
+// has gone by then. What work reports reaches the job before `then` runs.
+template <typename Result>
+void runOffThread(Job *job, std::function<Result(WorkReport &)> work,
+                  std::function<void(const Result &)> then)
+{
+    auto relay = std::make_shared<WorkRelay>();
+    auto result = std::make_shared<std::optional<Result>>();
+    QObject::connect(relay.get(), &WorkRelay::statusLine, job, &Job::statusLine);
+    QObject::connect(relay.get(), &WorkRelay::progress, job, &Job::progress);
+    QObject::connect(relay.get(), &WorkRelay::done, job, [result, then] { then(**result); });
+    QThreadPool::globalInstance()->start([relay, result, work] {
+        WorkReport report(relay.get());
+        *result = work(report);
+        emit relay->done();
+    });
+}

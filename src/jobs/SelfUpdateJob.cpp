@@ -1,0 +1,70 @@
+#include "SelfUpdateJob.h"
+
+#include "base/crypto/InstallerSignature.h"
+#include "jobs/BoxTexts.h"
+#include "jobs/Download.h"
+#include "jobs/OffThread.h"
+
+#include <QProcess>
+
+SelfUpdateJob::SelfUpdateJob(QObject *parent, const QUrl &installerUrl,
+                             std::unique_ptr<QFile> installer, const QString &version,
+                             const QString &signature)
+    : Job(parent), installerUrl(installerUrl), installer(std::move(installer)), version(version),
+      signature(signature)
+{
+}
+
+void SelfUpdateJob::start()
+{
+    emit statusLine(QStringLiteral("Downloading update ") + version + QStringLiteral("..."));
+    new Download(this, installerUrl, QString(), installer.get(),
+                 [this](const QString &failureLine) {
+                     if (failureLine.isEmpty()) {
+                         install();
+                         return;
+                     }
+                     installer.reset();
+                     reportDownloadFailure(failureLine);
+                     endIdle();
+                 });
+}
+
+void SelfUpdateJob::install()
+{
+    installer->close();
+    const QString installerPath = installer->fileName();
+    installer.reset();
+
+    emit statusLine(QStringLiteral("Verifying update ") + version + QStringLiteral("..."));
+    runOffThread<bool>(
+        this,
+        [installerPath, signature = signature](WorkReport &) {
+            return verifyInstallerSignature(installerPath, signature,
+                                            QStringLiteral(":/Keys/update_pub.pem"));
+        },
+        [this, installerPath](const bool &verified) {
+            if (!verified) {
+                reportFailure(QStringLiteral("ERROR: Could not validate the installer!"),
+                              QString::fromLatin1(BoxText::downloadingUpdateFailed));
+            } else {
+                emit statusLine(QStringLiteral("Installing update ") + version
+                                + QStringLiteral("..."));
+#ifndef Q_OS_WIN
+                // Runnable only now that its signature holds.
+                QFile::setPermissions(installerPath,
+                                      QFile::permissions(installerPath) | QFileDevice::ExeOwner
+                                          | QFileDevice::ExeUser);
+#endif
+                QProcess process;
+                process.setProgram(installerPath);
+                if (!process.startDetached()) {
+                    showErrorBox(QStringLiteral("Failed to launch the installer. Please try again "
+                                                "or update by redownloading the installer from "
+                                                "the website."));
+                }
+            }
+            emit exitRequested();
+            endIdle();
+        });
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "jobs/Job.h"
+
+#include <QDir>
+#include <QJsonArray>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+struct VersionDocument;
+
+// The start-up exchange with the API server through one access manager: the version document
+// (self-update, mod-loader check), then the catalogue. Ends with the progress bar stopped.
+class StartupExchange : public Job
+{
+    Q_OBJECT
+
+public:
+    StartupExchange(QObject *parent, const QDir &gameDirectory, const QDir &cache);
+
+    // Sends the version-check request.
+    void start();
+
+signals:
+    // The next reply is the catalogue's.
+    void versionCheckDone();
+    // What the server said of the mod loader, before the catalogue is asked for: the digest of its
+    // archive (possibly empty), and whether the installed one differs from the server's.
+    void modLoaderReported(const QString &archiveSha256, bool installedDiffers);
+    // One object per category: its "name" and its "mods".
+    void catalogueReceived(const QJsonArray &categories);
+
+private:
+    void takeVersionReply(QNetworkReply *reply);
+    void takeModLoaderCheck(const VersionDocument &document, bool installedDiffers);
+    void takeCatalogueReply(QNetworkReply *reply);
+    bool failed(QNetworkReply *reply);
+    void startSelfUpdate(const VersionDocument &document);
+    void endExchange();
+    void quitAfter();
+
+    QDir gameDirectory;
+    QDir cache;
+    QNetworkAccessManager *manager;
+};

@@ -1,0 +1,39 @@
+#include "KavraVodavi.h"
+
+#include "catalogue/ModlistTableLookup.h"
+#include "catalogue/RowRefresh.h"
+#include "jobs/ModInstallJob.h"
+#include "jobs/ModLoaderJob.h"
+#include "window/JobReporter.h"
+
+void KavraVodavi::download(const QUrl &url, const QString &expectedSha256, QFile *target,
+                           const DownloadContinuation &onDownloaded)
+{
+    auto *job = new DownloadJob(this, url, expectedSha256, target, onDownloaded);
+    reporter->follow(job);
+    job->start();
+}
+
+void KavraVodavi::downloadMod(ModArchiveJob *job)
+{
+    reporter->follow(job);
+    job->start();
+}
+
+void KavraVodavi::installSelectedMod()
+{
+    const std::optional<SelectedMod> selected = selectedMod(ui.tabWidget);
+    if (!selected)
+        return;
+    auto *job = new ModInstallJob(this, selected->mod, game);
+    connect(job, &ModInstallJob::modLoaderNeeded, this, &KavraVodavi::updateModLoader);
+    connect(job, &ModInstallJob::modInstalled, this, [row = selected->row] { refreshRow(row); });
+    downloadMod(job);
+}
+
+void KavraVodavi::updateModLoader()
+{
+    auto *job = new ModLoaderJob(this, game);
+    connect(job, &ModLoaderJob::modLoaderInstalled, this, &KavraVodavi::markModLoaderInstalled);
+    downloadMod(job);
+}

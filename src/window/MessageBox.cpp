@@ -1,0 +1,9 @@
+#include "MessageBox.h"
+
+void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                    const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+// A modal box with a single Ok button, its text shown as written, never as markup: a box may
+// carry a mod author's words (the notes).
+void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                    const QString &text);

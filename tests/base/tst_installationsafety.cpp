@@ -1,0 +1,549 @@
+#include "RecordedInstall.h"
+#include "TestMain.h"
+#include "TestTree.h"
+#include "TreeWithLinks.h"
+#include "base/crypto/FileDigest.h"
+#include "base/files/ChangeObserver.h"
+#include "base/files/OwnFolder.h"
+#include "base/uninstall/InstallationRecord.h"
+#include "base/uninstall/RecordRepair.h"
+#include "base/uninstall/RecordedInstallation.h"
+#include "base/uninstall/Uninstall.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <functional>
+
+namespace {
+
+const Tree game {{QStringLiteral("Velmora.exe"), "game"},
+                 {QStringLiteral("readme.txt"), "the player's notes"},
+                 {QStringLiteral("data/"), QByteArray()},
+                 {QStringLiteral("data/base.pak"), "base"},
+                 {QStringLiteral("data/extra.pak"), "extra"},
+                 {QStringLiteral("data/voices.pak"), "voices"},
+                 {QStringLiteral("data/old/"), QByteArray()},
+                 {QStringLiteral("data/old/one.pak"), "one"},
+                 {QStringLiteral("data/old/two.pak"), "two"}};
+
+// Replaces, creates (in new folders too) and delete-lists files, one of them its own.
+const ModFiles mod {QStringLiteral("textures"),
+                    {{QStringLiteral("readme.txt"), "the mod's notes"},
+                     {QStringLiteral("data/base.pak"), "textured base"},
+                     {QStringLiteral("data/new.pak"), "new"},
+                     {QStringLiteral("data/old/one.pak"), "textured one"},
+                     {QStringLiteral("data/textures/hd/stone.dds"), "stone"},
+                     {QStringLiteral("data/textures/hd/wood.dds"), "wood"}},
+                    "data/extra.pak\ndata/old/two.pak\ndata/new.pak\n"};
+
+struct ChildRun
+{
+    bool killed = false;
+    int exitCode = -1;
+    long changes = 0;
+    QString error;
+};
+
+ChildRun runChild(const QString &mode, const QString &gameDirectory, const QString &extracted,
+                  long killAfter)
+{
+    QProcess child;
+    child.start(QStringLiteral(VODAVI_CRASH_CHILD),
+                {mode, gameDirectory, extracted, mod.id, QString::number(killAfter)});
+    child.waitForFinished(60000);
+    ChildRun run;
+    run.killed = child.exitStatus() == QProcess::CrashExit;
+    run.exitCode = child.exitCode();
+    run.changes = child.readAllStandardOutput().trimmed().toLong();
+    run.error = QString::fromUtf8(child.readAllStandardError());
+    return run;
+}
+
+// A copy that keeps the hard links between kept originals and game files.
+bool copyWithLinks(const QString &from, const QString &to)
+{
+    return QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), from + "/.", to}) == 0;
+}
+
+// Uninstall where a crash may have left no record at all: then nothing was changed.
+QString uninstallAfterCrash(const QDir &gameDirectory)
+{
+    const bool recorded = hasSomethingToUninstall(gameDirectory, mod.id);
+    const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
+    if (outcome.succeeded || !recorded)
+        return QString();
+    return outcome.error;
+}
+
+QString digestOf(const QByteArray &content)
+{
+    QTemporaryDir directory;
+    QFile file(directory.filePath(QStringLiteral("f")));
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+    file.close();
+    return sha256OfFile(file.fileName());
+}
+
+QString recordFilePath(const QDir &gameDirectory)
+{
+    return recordFolder(gameDirectory, mod.id).filePath(QStringLiteral("record.json"));
+}
+
+QJsonObject recordObject(const QDir &gameDirectory)
+{
+    QFile file(recordFilePath(gameDirectory));
+    file.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+bool writeRecordBytes(const QDir &gameDirectory, const QByteArray &bytes)
+{
+    QFile file(recordFilePath(gameDirectory));
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == bytes.size();
+}
+
+bool writeRecordObject(const QDir &gameDirectory, const QJsonObject &object)
+{
+    return writeRecordBytes(gameDirectory, QJsonDocument(object).toJson());
+}
+
+// The first recorded file made to say something else.
+QJsonObject withFirstFile(QJsonObject record, const QString &key, const QJsonValue &value)
+{
+    QJsonArray files = record.value(QLatin1String("files")).toArray();
+    QJsonObject first = files.first().toObject();
+    first.insert(key, value);
+    files.replace(0, first);
+    record.insert(QStringLiteral("files"), files);
+    return record;
+}
+
+// Moves a folder of ours outside and leaves a link to it in its place.
+bool replaceByLink(const QString &folder, const QString &outside)
+{
+    return QDir().rename(folder, outside) && QFile::link(outside, folder);
+}
+
+using Damage = std::function<bool(const QDir &gameDirectory, const QDir &outside)>;
+
+bool mountTmpfs(const QString &path, const QByteArray &size)
+{
+    return ::mount("tmpfs", QFile::encodeName(path).constData(), "tmpfs", 0,
+                   QByteArray("size=" + size).constData())
+        == 0;
+}
+
+void unmount(const QString &path)
+{
+    ::umount2(QFile::encodeName(path).constData(), MNT_DETACH);
+}
+
+// Fills the file system of a folder to its last byte.
+bool fill(const QString &folder)
+{
+    QFile filler(folder + QStringLiteral("/filler"));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray block(4096, 'f');
+    while (filler.write(block) == block.size()) { }
+    return true;
+}
+
+// The instant a full-disk case fills the disk: the first change of the installation's own after
+// which every one of these paths exists.
+QStringList fillWhenAllExist;
+QString fillFolder;
+void fillOnce()
+{
+    if (fillWhenAllExist.isEmpty())
+        return;
+    for (const QString &path : qAsConst(fillWhenAllExist)) {
+        if (!QFileInfo::exists(path))
+            return;
+    }
+    fillWhenAllExist.clear();
+    fill(fillFolder);
+}
+
+// A fresh game directory, its "data" folder on a file system of its own when asked (a tmpfs
+// mount, as a player's second disk): originals there are kept and put back by copy.
+class GameFolder
+{
+public:
+    explicit GameFolder(bool dataElsewhere)
+        : data(QDir(directory.path()).filePath(QStringLiteral("data"))),
+          mounted(dataElsewhere && QDir().mkpath(data) && mountTmpfs(data, "4m"))
+    {
+    }
+    ~GameFolder()
+    {
+        if (mounted)
+            unmount(data);
+    }
+    GameFolder(const GameFolder &) = delete;
+    GameFolder &operator=(const GameFolder &) = delete;
+
+    QString path() const { return directory.path(); }
+    bool isOnItsFileSystems(bool dataElsewhere) const { return mounted == dataElsewhere; }
+
+private:
+    QTemporaryDir directory;
+    const QString data;
+    const bool mounted;
+};
+
+// How many changes an uninterrupted run of the child makes on a fresh game directory (for an
+// uninstall, one the mod was installed into); -1 when the run fails.
+long changesOfAWholeRun(const QString &mode, const QString &extracted, bool dataElsewhere)
+{
+    const GameFolder directory(dataElsewhere);
+    if (!directory.isOnItsFileSystems(dataElsewhere) || !writeTree(directory.path(), game))
+        return -1;
+    if (mode == QLatin1String("uninstall")
+        && !installRecorded(QDir(directory.path()), mod.id, QDir(extracted)).isEmpty())
+        return -1;
+    const ChildRun run = runChild(mode, directory.path(), extracted, 0);
+    if (run.exitCode != 0)
+        qWarning("%s", qPrintable(run.error));
+    return run.exitCode == 0 ? run.changes : -1;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Damage)
+
+class InstallationSafetyTest : public QObject
+{
+    Q_OBJECT
+
+    static void dataFolderPlaces()
+    {
+        QTest::addColumn<bool>("dataElsewhere");
+        QTest::newRow("one file system") << false;
+        QTest::newRow("the data folder on another file system") << true;
+    }
+
+private slots:
+    // The full disk and the other file system are mounts of the test's own, seen by no one else.
+    void initTestCase()
+    {
+        if (::getuid() == 0) {
+            QVERIFY2(::unshare(CLONE_NEWNS) == 0, "no mount namespace of our own");
+        } else {
+            QFAIL("the mounts of this test need root (CI runs as root)");
+        }
+        QVERIFY(::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0);
+    }
+
+    void crashDuringInstallation_data() { dataFolderPlaces(); }
+
+    // Killed after each of its changes, the installation leaves a game directory that Uninstall
+    // gives back exactly, at once or after installing again.
+    void crashDuringInstallation()
+    {
+        QFETCH(bool, dataElsewhere);
+        QTemporaryDir extracted;
+        QVERIFY(writeExtractedMod(extracted.path(), mod));
+        const long changes =
+            changesOfAWholeRun(QStringLiteral("install"), extracted.path(), dataElsewhere);
+        QVERIFY(changes > 15);
+
+        for (long k = 1; k <= changes; ++k) {
+            const QString at = QStringLiteral("killed after change %1").arg(k);
+            const GameFolder crashed(dataElsewhere);
+            const GameFolder copy(dataElsewhere);
+            QVERIFY(crashed.isOnItsFileSystems(dataElsewhere));
+            QVERIFY(copy.isOnItsFileSystems(dataElsewhere));
+            QVERIFY(writeTree(crashed.path(), game));
+            const TreeWithLinks before = readTreeWithLinks(crashed.path());
+            QVERIFY2(
+                runChild(QStringLiteral("install"), crashed.path(), extracted.path(), k).killed,
+                qPrintable(at));
+            QVERIFY(copyWithLinks(crashed.path(), copy.path()));
+
+            QCOMPARE(uninstallAfterCrash(QDir(crashed.path())), QString());
+            QVERIFY2(readTreeWithLinks(crashed.path()) == before, qPrintable(at));
+
+            QCOMPARE(installRecorded(QDir(copy.path()), mod.id, QDir(extracted.path())), QString());
+            const UninstallOutcome outcome = uninstallRecordedMod(QDir(copy.path()), mod.id);
+            QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(),
+                     qPrintable(at + QStringLiteral(": ") + outcome.error));
+            QVERIFY2(readTreeWithLinks(copy.path()) == before, qPrintable(at));
+        }
+    }
+
+    void crashDuringUninstall_data() { dataFolderPlaces(); }
+
+    // Killed after each of its changes and run again, Uninstall finishes with nothing left over
+    // and nothing listed as changed.
+    void crashDuringUninstall()
+    {
+        QFETCH(bool, dataElsewhere);
+        QTemporaryDir extracted;
+        QVERIFY(writeExtractedMod(extracted.path(), mod));
+        const long changes =
+            changesOfAWholeRun(QStringLiteral("uninstall"), extracted.path(), dataElsewhere);
+        QVERIFY(changes > 5);
+
+        for (long k = 1; k <= changes; ++k) {
+            const QString at = QStringLiteral("killed after change %1").arg(k);
+            const GameFolder directory(dataElsewhere);
+            QVERIFY(directory.isOnItsFileSystems(dataElsewhere));
+            QVERIFY(writeTree(directory.path(), game));
+            const TreeWithLinks before = readTreeWithLinks(directory.path());
+            QCOMPARE(installRecorded(QDir(directory.path()), mod.id, QDir(extracted.path())),
+                     QString());
+            QVERIFY2(
+                runChild(QStringLiteral("uninstall"), directory.path(), extracted.path(), k).killed,
+                qPrintable(at));
+            const QDir gameDirectory(directory.path());
+            QVERIFY2(hasSomethingToUninstall(gameDirectory, mod.id) || k == changes,
+                     qPrintable(at));
+            const UninstallOutcome again = uninstallRecordedMod(gameDirectory, mod.id);
+            QVERIFY2((again.succeeded || k == changes) && again.leftAsTheyAre.isEmpty(),
+                     qPrintable(at + QStringLiteral(": ") + again.error));
+            QVERIFY2(readTreeWithLinks(directory.path()) == before, qPrintable(at));
+        }
+    }
+
+    void damagedRecordIsRefused_data()
+    {
+        QTest::addColumn<Damage>("damage");
+        QTest::addColumn<QString>("reason");
+
+        const QString damaged = QStringLiteral("it is damaged");
+        const auto editFirst = [](const QString &key, const QJsonValue &value) -> Damage {
+            return [key, value](const QDir &gameDirectory, const QDir &) {
+                return writeRecordObject(gameDirectory,
+                                         withFirstFile(recordObject(gameDirectory), key, value));
+            };
+        };
+        // A path that would lead to a file outside whose content is what the record says the
+        // mod wrote: followed, Uninstall would remove it.
+        const auto outsidePath = [](const QString &prefix) -> Damage {
+            return [prefix](const QDir &gameDirectory, const QDir &outside) {
+                QJsonObject record =
+                    withFirstFile(recordObject(gameDirectory), QStringLiteral("path"),
+                                  prefix + outside.filePath(QStringLiteral("victim.txt")));
+                record = withFirstFile(record, QStringLiteral("kept"), false);
+                record = withFirstFile(record, QStringLiteral("written"),
+                                       digestOf("the player's own file"));
+                return writeRecordObject(gameDirectory, record);
+            };
+        };
+
+        QTest::newRow("empty") << Damage([](const QDir &gameDirectory, const QDir &) {
+            return writeRecordBytes(gameDirectory, QByteArray());
+        }) << damaged;
+        QTest::newRow("truncated") << Damage([](const QDir &gameDirectory, const QDir &) {
+            const QByteArray whole = QJsonDocument(recordObject(gameDirectory)).toJson();
+            return writeRecordBytes(gameDirectory, whole.left(whole.size() / 2));
+        }) << damaged;
+        QTest::newRow("not JSON") << Damage([](const QDir &gameDirectory, const QDir &) {
+            return writeRecordBytes(gameDirectory, "kept: everything\n");
+        }) << damaged;
+        QTest::newRow("wrong types")
+            << editFirst(QStringLiteral("kept"), QStringLiteral("yes")) << damaged;
+        QTest::newRow("unknown version") << Damage([](const QDir &gameDirectory, const QDir &) {
+            QJsonObject record = recordObject(gameDirectory);
+            record.insert(QStringLiteral("version"), 3);
+            return writeRecordObject(gameDirectory, record);
+        }) << QStringLiteral("it was written in a format this version does not know");
+        QTest::newRow("..") << outsidePath(QStringLiteral("../../../../../../../..")) << damaged;
+        QTest::newRow("absolute") << outsidePath(QString()) << damaged;
+        QTest::newRow("backslash")
+            << editFirst(QStringLiteral("path"), QStringLiteral("data\\base.pak")) << damaged;
+        const QString linked =
+            QStringLiteral("a folder or file of the record is a link or of the wrong kind");
+        QTest::newRow("record folder is a link")
+            << Damage([](const QDir &gameDirectory, const QDir &outside) {
+                   return replaceByLink(recordFolder(gameDirectory, mod.id).path(),
+                                        outside.filePath(QStringLiteral("record")));
+               })
+            << linked;
+        QTest::newRow("kept folder is a link")
+            << Damage([](const QDir &gameDirectory, const QDir &outside) {
+                   return replaceByLink(keptFolderPath(gameDirectory, mod.id),
+                                        outside.filePath(QStringLiteral("kept")));
+               })
+            << linked;
+        QTest::newRow("a folder of kept files is a link") << Damage([](const QDir &gameDirectory,
+                                                                       const QDir &outside) {
+            return replaceByLink(keptFolderPath(gameDirectory, mod.id) + QStringLiteral("/data"),
+                                 outside.filePath(QStringLiteral("data")));
+        }) << QStringLiteral("a folder of the kept files is a link");
+    }
+
+    // Uninstall and a new installation change nothing, inside the game directory or out, and say
+    // why; the kept originals stay where they are.
+    void damagedRecordIsRefused()
+    {
+        QFETCH(Damage, damage);
+        QFETCH(QString, reason);
+        QTemporaryDir directory;
+        QTemporaryDir outsideDirectory;
+        const QDir gameDirectory(directory.path());
+        const QDir outside(outsideDirectory.path());
+        QVERIFY(writeTree(directory.path(), game));
+        QVERIFY(
+            writeTree(outside.path(), {{QStringLiteral("victim.txt"), "the player's own file"}}));
+        QCOMPARE(installRecorded(gameDirectory, mod), QString());
+        QVERIFY(damage(gameDirectory, outside));
+        const TreeWithLinks inside = readTreeWithLinks(directory.path());
+        const TreeWithLinks outsideBefore = readTreeWithLinks(outside.path());
+
+        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
+        QVERIFY(!outcome.succeeded);
+        QCOMPARE(outcome.error,
+                 QStringLiteral("The record of this mod cannot be used: %1. Nothing was changed.")
+                     .arg(reason));
+        QTemporaryDir extracted;
+        QVERIFY(writeExtractedMod(extracted.path(), mod));
+        RecordedInstallation installation(gameDirectory, mod.id, QDir(extracted.path()), QString());
+        QVERIFY(!installation.open());
+        QCOMPARE(installation.error(),
+                 QStringLiteral("The record of an earlier installation cannot be used: %1.")
+                     .arg(reason));
+
+        QCOMPARE(readTreeWithLinks(directory.path()), inside);
+        QCOMPARE(readTreeWithLinks(outside.path()), outsideBefore);
+    }
+
+    // The disk fills up first during the merge, then while the record of a merge is saved: each
+    // time a clear error, and once there is room again, a retry and Uninstall give the game back.
+    void fullDisk_data()
+    {
+        QTest::addColumn<QStringList>("fillWhen"); // relative to the game directory
+        QTest::addColumn<bool>("mergeFails");
+        const QDir somewhere(QStringLiteral("/game"));
+        QTest::newRow("during the merge") << QStringList {somewhere.relativeFilePath(
+            recordFolder(somewhere, mod.id).filePath(QStringLiteral("record.json")))}
+                                          << true;
+        QTest::newRow("when the merge's record is saved") << QStringList(mod.files.keys()) << false;
+    }
+
+    void fullDisk()
+    {
+        QFETCH(QStringList, fillWhen);
+        QFETCH(bool, mergeFails);
+        QTemporaryDir mountPoint;
+        QVERIFY(mountTmpfs(mountPoint.path(), "4m"));
+        const QDir gameDirectory(mountPoint.filePath(QStringLiteral("game")));
+        QVERIFY(writeTree(gameDirectory.path(), game));
+        const TreeWithLinks before = readTreeWithLinks(gameDirectory.path());
+        QTemporaryDir extracted;
+        QVERIFY(writeExtractedMod(extracted.path(), mod));
+
+        fillFolder = mountPoint.path();
+        fillWhenAllExist.clear();
+        for (const QString &path : fillWhen)
+            fillWhenAllExist << gameDirectory.filePath(path);
+        setChangeObserver(fillOnce);
+        const QString error = installRecorded(gameDirectory, mod.id, QDir(extracted.path()));
+        setChangeObserver(nullptr);
+        QVERIFY(fillWhenAllExist.isEmpty());
+        if (mergeFails) {
+            QCOMPARE(error, QStringLiteral("copy failed"));
+        } else {
+            QCOMPARE(error,
+                     QStringLiteral("Could not save the record of the installation: No space left "
+                                    "on device"));
+        }
+        QVERIFY(hasSomethingToUninstall(gameDirectory, mod.id));
+
+        QVERIFY(QFile::remove(mountPoint.filePath(QStringLiteral("filler"))));
+        QCOMPARE(installRecorded(gameDirectory, mod.id, QDir(extracted.path())), QString());
+        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
+        QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(readTreeWithLinks(gameDirectory.path()), before);
+        unmount(mountPoint.path());
+    }
+
+    // With no room for the plan, nothing of the game changes.
+    void fullDiskBeforeTheFirstChange()
+    {
+        QTemporaryDir mountPoint;
+        QVERIFY(mountTmpfs(mountPoint.path(), "1m"));
+        const QDir gameDirectory(mountPoint.filePath(QStringLiteral("game")));
+        QVERIFY(writeTree(gameDirectory.path(), game));
+        const TreeWithLinks before = readTreeWithLinks(gameDirectory.path());
+        QVERIFY(fill(mountPoint.path()));
+        const QString error = installRecorded(gameDirectory, mod);
+        QCOMPARE(error,
+                 QStringLiteral("Could not save the record of the installation: No space left on "
+                                "device"));
+        QCOMPARE(readTreeWithLinks(gameDirectory.path()), before);
+        unmount(mountPoint.path());
+    }
+
+    // The original is linked into our folder, then cannot be removed (a folder that refuses even
+    // root): the link is taken back, so no kept file shares its data with a live one.
+    void aKeepWhoseChangeFailsIsTakenBack()
+    {
+        QTemporaryDir directory;
+        const QDir gameDirectory(directory.path());
+        QVERIFY(writeTree(directory.path(), game));
+        const TreeWithLinks before = readTreeWithLinks(directory.path());
+        const QString locked = gameDirectory.filePath(QStringLiteral("data/old"));
+        QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}), 0);
+        const QString error = installRecorded(gameDirectory, mod);
+        QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked}), 0);
+        QCOMPARE(error, QStringLiteral("copy failed"));
+        QCOMPARE(
+            readTreeWithLinks(directory.path()).links.value(QStringLiteral("data/old/one.pak")),
+            qint64(1));
+        QVERIFY(!QFileInfo::exists(
+            keptFilePath(gameDirectory, mod.id, QStringLiteral("data/old/one.pak"))));
+
+        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
+        QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(readTreeWithLinks(directory.path()), before);
+    }
+
+    void folderOnAnotherFileSystem_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("a mount point inside the game directory") << false;
+        QTest::newRow("a link to another disk, as players move a large game's data") << true;
+    }
+
+    // A folder of the game on another file system: originals kept and put back by copy.
+    void folderOnAnotherFileSystem()
+    {
+        QFETCH(bool, linked);
+        QTemporaryDir directory;
+        QTemporaryDir disk;
+        const QDir gameDirectory(directory.path());
+        const QString data = gameDirectory.filePath(QStringLiteral("data"));
+        const QString mountPoint = linked ? disk.path() : data;
+        QVERIFY(QDir().mkpath(mountPoint));
+        QVERIFY(mountTmpfs(mountPoint, "4m"));
+        const auto unmountAtEnd = qScopeGuard([&] { unmount(mountPoint); });
+        QVERIFY(!linked || QFile::link(disk.path(), data));
+        QVERIFY(writeTree(directory.path(), game));
+        // The trees are read without following links: the other disk is read on its own.
+        const TreeWithLinks before = readTreeWithLinks(directory.path());
+        const TreeWithLinks diskBefore = readTreeWithLinks(disk.path());
+
+        QCOMPARE(installRecorded(gameDirectory, mod), QString());
+        QCOMPARE(readTree(data).value(QStringLiteral("base.pak")), QByteArray("textured base"));
+        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
+        QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(), qPrintable(outcome.error));
+        QCOMPARE(readTreeWithLinks(directory.path()), before);
+        QCOMPARE(readTreeWithLinks(disk.path()), diskBefore);
+    }
+};
+
+VODAVI_CORE_TEST_MAIN(InstallationSafetyTest)
+#include "tst_installationsafety.moc"

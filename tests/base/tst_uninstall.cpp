@@ -1,0 +1,290 @@
+#include "RecordedInstall.h"
+#include "TestMain.h"
+#include "TestTree.h"
+#include "TreeWithLinks.h"
+#include "base/files/OwnFolder.h"
+#include "base/uninstall/InstallationRecord.h"
+#include "base/uninstall/Uninstall.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+namespace {
+
+using ModArchive = ModFiles;
+using Installs = QList<ModArchive>;
+using Snapshot = TreeWithLinks;
+
+Snapshot snapshot(const QString &root)
+{
+    return readTreeWithLinks(root);
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+bool install(const QDir &game, const ModArchive &mod)
+{
+    return installRecorded(game, mod).isEmpty();
+}
+
+Tree with(Tree tree, const Tree &more)
+{
+    for (auto it = more.cbegin(); it != more.cend(); ++it)
+        tree.insert(it.key(), it.value());
+    return tree;
+}
+
+const Tree game {{QStringLiteral("Velmora.exe"), "game"},
+                 {QStringLiteral("readme.txt"), "the player's notes"},
+                 {QStringLiteral("data/"), QByteArray()},
+                 {QStringLiteral("data/base.pak"), "base"},
+                 {QStringLiteral("data/extra.pak"), "extra"},
+                 {QStringLiteral("data/voices.pak"), "voices"}};
+
+const ModArchive texturesMod {QStringLiteral("textures"),
+                              {{QStringLiteral("data/"), QByteArray()},
+                               {QStringLiteral("data/base.pak"), "textured base"},
+                               {QStringLiteral("data/textures/"), QByteArray()},
+                               {QStringLiteral("data/textures/hd/"), QByteArray()},
+                               {QStringLiteral("data/textures/hd/stone.dds"), "stone"},
+                               {QStringLiteral("data/new.pak"), "new"}},
+                              "data/extra.pak\r\n\r\n"};
+
+const ModArchive voicesMod {QStringLiteral("voices"),
+                            {{QStringLiteral("data/"), QByteArray()},
+                             {QStringLiteral("data/base.pak"), "voiced base"},
+                             {QStringLiteral("data/new.pak"), "voiced new"},
+                             {QStringLiteral("data/voices.pak"), "new voices"},
+                             {QStringLiteral("data/textures/"), QByteArray()},
+                             {QStringLiteral("data/textures/voice.txt"), "voice"}},
+                            "data/textures/hd/stone.dds\n"};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Installs)
+
+class UninstallTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void takesBackToTheTreeAsItWas_data()
+    {
+        QTest::addColumn<Installs>("installs");
+        QTest::addColumn<QStringList>("uninstallOrder");
+        QTest::addColumn<QStringList>("left"); // "id: path", what each uninstall left as it was
+
+        QTest::newRow("replaced, created and delete-listed files")
+            << Installs {texturesMod} << QStringList {texturesMod.id} << QStringList();
+        QTest::newRow("a file the archive carries and its delete list names")
+            << Installs {{QStringLiteral("both"),
+                          {{QStringLiteral("data/"), QByteArray()},
+                           {QStringLiteral("data/base.pak"), "copied then removed"},
+                           {QStringLiteral("fresh.txt"), "copied then removed"}},
+                          "data/base.pak\nfresh.txt\n"}}
+            << QStringList {QStringLiteral("both")} << QStringList();
+        ModArchive update = texturesMod;
+        update.files.remove(QStringLiteral("data/new.pak"));
+        update.files.insert(QStringLiteral("data/base.pak"), "textured base, version 2");
+        update.deleteList = "data/voices.pak\n";
+        QTest::newRow("reinstalled in another version")
+            << Installs {texturesMod, update} << QStringList {texturesMod.id} << QStringList();
+        QTest::newRow("two mods sharing files, the first uninstalled first")
+            << Installs {texturesMod, voicesMod} << QStringList {texturesMod.id, voicesMod.id}
+            << QStringList();
+        QTest::newRow("two mods sharing files, the last uninstalled first")
+            << Installs {texturesMod, voicesMod} << QStringList {voicesMod.id, texturesMod.id}
+            << QStringList();
+        // The reinstallation wrote over the second mod's files: they cannot come back.
+        ModArchive voicesWithoutDeleting = voicesMod;
+        voicesWithoutDeleting.deleteList.clear();
+        const QStringList overwritten {QStringLiteral("voices: data/base.pak"),
+                                       QStringLiteral("voices: data/new.pak")};
+        QTest::newRow("the first reinstalled over the second, uninstalled first")
+            << Installs {texturesMod, voicesWithoutDeleting, texturesMod}
+            << QStringList {texturesMod.id, voicesMod.id} << overwritten;
+        QTest::newRow("the first reinstalled over the second, uninstalled last")
+            << Installs {texturesMod, voicesWithoutDeleting, texturesMod}
+            << QStringList {voicesMod.id, texturesMod.id} << overwritten;
+    }
+
+    void takesBackToTheTreeAsItWas()
+    {
+        QFETCH(Installs, installs);
+        QFETCH(QStringList, uninstallOrder);
+        QFETCH(QStringList, left);
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), game));
+        const QDir gameDirectory(directory.path());
+        const Snapshot before = snapshot(directory.path());
+
+        for (const ModArchive &mod : installs)
+            QVERIFY(install(gameDirectory, mod));
+        QStringList leftAsTheyWere;
+        for (const QString &id : uninstallOrder) {
+            QVERIFY(hasInstallationRecord(gameDirectory, id));
+            const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, id);
+            QVERIFY2(outcome.succeeded, qPrintable(outcome.error));
+            for (const QString &path : outcome.leftAsTheyAre)
+                leftAsTheyWere << id + QStringLiteral(": ") + path;
+            QVERIFY(!hasInstallationRecord(gameDirectory, id));
+        }
+        leftAsTheyWere.sort();
+        QCOMPARE(leftAsTheyWere, left);
+        QCOMPARE(snapshot(directory.path()), before);
+    }
+
+    // Each mod's files are there while it is installed, whatever was uninstalled before it.
+    void aModStaysWholeWhileAnotherGoes()
+    {
+        for (const bool texturesFirst : {true, false}) {
+            QTemporaryDir directory;
+            QVERIFY(writeTree(directory.path(), game));
+            const QDir gameDirectory(directory.path());
+            QVERIFY(install(gameDirectory, texturesFirst ? texturesMod : voicesMod));
+            const Tree withFirst = readTree(directory.path());
+            const ModArchive &second = texturesFirst ? voicesMod : texturesMod;
+            QVERIFY(install(gameDirectory, second));
+            QVERIFY(uninstallRecordedMod(gameDirectory, second.id).succeeded);
+            QCOMPARE(readTree(directory.path()), withFirst);
+        }
+    }
+
+    // The merge unlinks the name; the kept link holds the same data without a copy.
+    void originalsAreKeptByLink()
+    {
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), game));
+        const QDir gameDirectory(directory.path());
+        const QString replaced = gameDirectory.filePath(QStringLiteral("data/base.pak"));
+        const QString removed = gameDirectory.filePath(QStringLiteral("data/extra.pak"));
+        const ino_t replacedInode = statusOf(replaced).st_ino;
+        const ino_t removedInode = statusOf(removed).st_ino;
+
+        QVERIFY(install(gameDirectory, texturesMod));
+        const QString keptReplaced =
+            keptFilePath(gameDirectory, texturesMod.id, QStringLiteral("data/base.pak"));
+        const QString keptRemoved =
+            keptFilePath(gameDirectory, texturesMod.id, QStringLiteral("data/extra.pak"));
+        QCOMPARE(statusOf(keptReplaced).st_ino, replacedInode);
+        QCOMPARE(statusOf(keptRemoved).st_ino, removedInode);
+        QCOMPARE(qint64(statusOf(keptReplaced).st_nlink), qint64(1));
+        QVERIFY(statusOf(replaced).st_ino != replacedInode);
+    }
+
+    void filesChangedSinceAreLeftAsTheyAre()
+    {
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), game));
+        const QDir gameDirectory(directory.path());
+        QVERIFY(install(gameDirectory, texturesMod));
+        const Tree edits {{QStringLiteral("data/base.pak"), "edited by the player"},
+                          {QStringLiteral("data/new.pak"), "edited too"},
+                          {QStringLiteral("data/extra.pak"), "made again by the player"}};
+        QVERIFY(writeTree(directory.path(), edits));
+
+        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, texturesMod.id);
+        QVERIFY(outcome.succeeded);
+        QStringList left = outcome.leftAsTheyAre;
+        left.sort();
+        QCOMPARE(left,
+                 QStringList({QStringLiteral("data/base.pak"), QStringLiteral("data/extra.pak"),
+                              QStringLiteral("data/new.pak")}));
+        QCOMPARE(readTree(directory.path()), with(game, edits));
+    }
+
+    // A folder of the game where a folder of the archive should go stops the merge half way.
+    void aFailedInstallationIsTakenBack()
+    {
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), with(game, {{QStringLiteral("zz"), "a file"}})));
+        const QDir gameDirectory(directory.path());
+        const Snapshot before = snapshot(directory.path());
+        const ModArchive broken {QStringLiteral("broken"),
+                                 {{QStringLiteral("readme.txt"), "replaced before the failure"},
+                                  {QStringLiteral("zz/"), QByteArray()},
+                                  {QStringLiteral("zz/never.txt"), "never"}},
+                                 {}};
+
+        QVERIFY(!install(gameDirectory, broken));
+        QCOMPARE(readTree(directory.path()).value(QStringLiteral("readme.txt")),
+                 QByteArray("replaced before the failure"));
+        QVERIFY(hasInstallationRecord(gameDirectory, broken.id));
+        QVERIFY(uninstallRecordedMod(gameDirectory, broken.id).succeeded);
+        QCOMPARE(snapshot(directory.path()), before);
+    }
+
+    // The kept original of one file is out of reach: the files before it are back, the record
+    // keeps the rest, and a second run once it is back finishes the work.
+    void aRestoreThatFailsMidwayRunsAgain()
+    {
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), game));
+        const QDir gameDirectory(directory.path());
+        const Snapshot before = snapshot(directory.path());
+        QVERIFY(install(gameDirectory, texturesMod));
+        InstallationRecord record;
+        QCOMPARE(readInstallationRecord(gameDirectory, texturesMod.id, &record),
+                 RecordReading::Read);
+        int blockedAt = record.files.size() - 1;
+        while (blockedAt > 0 && !record.files.at(blockedAt).kept)
+            --blockedAt;
+        QVERIFY2(blockedAt > 0, "no kept file after the first entry");
+        const QString blocked = record.files.at(blockedAt).path;
+        const QString blockedKept = keptFilePath(gameDirectory, texturesMod.id, blocked);
+        QTemporaryDir aside;
+        const QString asidePath = aside.filePath(QStringLiteral("kept"));
+        QVERIFY(QFile::rename(blockedKept, asidePath));
+
+        const UninstallOutcome failed = uninstallRecordedMod(gameDirectory, texturesMod.id);
+        QVERIFY(!failed.succeeded);
+        QCOMPARE(failed.error, QStringLiteral("Could not put back \"%1\".").arg(blocked));
+        InstallationRecord left;
+        QCOMPARE(readInstallationRecord(gameDirectory, texturesMod.id, &left), RecordReading::Read);
+        QCOMPARE(left.files.size(), record.files.size() - blockedAt);
+        QCOMPARE(left.files.first().path, blocked);
+
+        QVERIFY(QFile::rename(asidePath, blockedKept));
+        const UninstallOutcome again = uninstallRecordedMod(gameDirectory, texturesMod.id);
+        QVERIFY2(again.succeeded, qPrintable(again.error));
+        QCOMPARE(snapshot(directory.path()), before);
+    }
+
+    // What the delete list names inside our folder stays; the merge never copies into it.
+    void ourFolderIsOutOfReach()
+    {
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), game));
+        const QDir gameDirectory(directory.path());
+        QVERIFY(install(gameDirectory, texturesMod));
+        const QString recordPath =
+            gameDirectory.relativeFilePath(recordFolder(gameDirectory, texturesMod.id).path());
+        const Tree recorded = readTree(gameDirectory.filePath(recordPath));
+        const ModArchive intruder {
+            QStringLiteral("intruder"),
+            {{ownFolderName().toUpper() + QStringLiteral("/record.json"), "{}"},
+             {ownFolderName() + QStringLiteral("/record.json"), "{}"}},
+            (recordPath + QStringLiteral("/record.json\ndata/../") + recordPath
+             + QStringLiteral("/kept/data/base.pak\n"))
+                .toUtf8()};
+        QVERIFY(install(gameDirectory, intruder));
+        QCOMPARE(readTree(gameDirectory.filePath(recordPath)), recorded);
+        QVERIFY(!QFileInfo::exists(
+            gameDirectory.filePath(ownFolderName().toUpper() + QStringLiteral("/record.json"))));
+        QVERIFY(!QFileInfo::exists(
+            gameDirectory.filePath(ownFolderName() + QStringLiteral("/record.json"))));
+    }
+};
+
+VODAVI_CORE_TEST_MAIN(UninstallTest)
+#include "tst_uninstall.moc"

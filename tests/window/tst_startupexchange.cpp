@@ -1,0 +1,254 @@
+#include "ModalResponder.h"
+#include "TestJson.h"
+#include "TestMain.h"
+#include "TestWindow.h"
+#include "TlsTestServer.h"
+#include "window/KavraVodavi.h"
+
+#include <QCryptographicHash>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTableView>
+
+namespace {
+
+const QByteArray currentVersion =
+    json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'','archive':'00ff'}}");
+
+QByteArray versionDocument(const QString &fileDigest, const QString &archiveDigest)
+{
+    return QString::fromUtf8(json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':'%1','"
+                                  "archive':'%2'}}"))
+        .arg(fileDigest, archiveDigest)
+        .toUtf8();
+}
+
+QString status(const KavraVodavi &window)
+{
+    return window.statusBar()->currentMessage();
+}
+
+bool waitForExchangeEnd(const KavraVodavi &window)
+{
+    return QTest::qWaitFor([&] { return progressBarOf(window)->maximum() == 1; }, 10000);
+}
+
+const QString couldNotConnect = QStringLiteral(
+    "Could not connect to the server. See the status bar for more information and try again "
+    "later.");
+
+} // namespace
+
+class StartupExchangeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        apiTestServer().clearRoutes();
+        apiTestServer().clearRequests();
+    }
+
+    void categoriesBecomeTabsInOrder()
+    {
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::ok(currentVersion));
+        apiTestServer().route(
+            QStringLiteral("/api/modlist"),
+            TestResponse::ok(
+                json("["
+                     "            "
+                     "{'name':'Graphics','mods':[{'id':'a','displayName':'Alpha','version':'1'},"
+                     "                                        "
+                     "{'id':'b','displayName':'Beta','version':'2'}]},"
+                     "            {'name':'Audio'},"
+                     "            7"
+                     "        ]")));
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+        QVERIFY(tabsOf(*window)->isEnabled());
+        QCOMPARE(tabsOf(*window)->count(), 3);
+        const QStringList titles {QStringLiteral("Graphics"), QStringLiteral("Audio"), QString()};
+        const QList<int> rows {2, 0, 0};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(tabsOf(*window)->tabText(i), titles.at(i));
+            auto *table = tabsOf(*window)->widget(i)->findChild<QTableView *>(
+                QStringLiteral("modlistTable"));
+            QVERIFY(table && table->model());
+            QCOMPARE(table->model()->rowCount(), rows.at(i));
+            QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
+        }
+        QVERIFY(!installButtonOf(*window)->isEnabled());
+        QCOMPARE(window->modLoaderArchiveSha256(), QStringLiteral("00ff"));
+        QCOMPARE(apiTestServer().requests(),
+                 QStringList({QStringLiteral("GET /api/core-versions?vodavi-version=1.1.2"),
+                              QStringLiteral("GET /api/modlist?vodavi-version=1.1.2")}));
+        QVERIFY(responder.unexpected().isEmpty());
+    }
+
+    void catalogueThatIsNotAnArray()
+    {
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::ok(currentVersion));
+        apiTestServer().route(QStringLiteral("/api/modlist"),
+                              TestResponse::ok(json("{'name':'x'}")));
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+        QCOMPARE(tabsOf(*window)->count(), 0);
+        QVERIFY(tabsOf(*window)->isEnabled());
+        QVERIFY(responder.unexpected().isEmpty());
+    }
+
+    void modLoaderBanner_data()
+    {
+        QTest::addColumn<QString>("serverDigest");
+        QTest::addColumn<bool>("loaderInstalled");
+        QTest::addColumn<bool>("bannerShown");
+        const QString installed = QString::fromLatin1(
+            QCryptographicHash::hash("loader v1", QCryptographicHash::Sha256).toHex());
+        QTest::newRow("same digest in upper case") << installed.toUpper() << true << false;
+        QTest::newRow("different digest") << QString(64, QLatin1Char('a')) << true << true;
+        QTest::newRow("no dinput8.dll") << QString(64, QLatin1Char('a')) << false << false;
+        QTest::newRow("no server digest") << QString() << true << false;
+    }
+
+    void modLoaderBanner()
+    {
+        QFETCH(QString, serverDigest);
+        QFETCH(bool, loaderInstalled);
+        QFETCH(bool, bannerShown);
+        TestGameDirectory game;
+        if (loaderInstalled) {
+            QFile loader(game.filePath(QStringLiteral("dinput8.dll")));
+            QVERIFY(loader.open(QIODevice::WriteOnly));
+            loader.write("loader v1");
+        }
+        apiTestServer().route(
+            QStringLiteral("/api/core-versions"),
+            TestResponse::ok(versionDocument(serverDigest, QStringLiteral("ab"))));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+        QCOMPARE(!modLoaderBannerOf(*window)->isHidden(), bannerShown);
+    }
+
+    void failedRequests_data()
+    {
+        QTest::addColumn<QString>("failingPath");
+        QTest::newRow("version check") << "/api/core-versions";
+        QTest::newRow("catalogue") << "/api/modlist";
+    }
+
+    void failedRequests()
+    {
+        QFETCH(QString, failingPath);
+        TestGameDirectory game;
+        QFile loader(game.filePath(QStringLiteral("dinput8.dll")));
+        QVERIFY(loader.open(QIODevice::WriteOnly));
+        loader.close();
+        apiTestServer().route(
+            QStringLiteral("/api/core-versions"),
+            TestResponse::ok(versionDocument(QString(64, QLatin1Char('a')), QStringLiteral("ab"))));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
+        TestResponse failure;
+        failure.status = 500;
+        apiTestServer().route(failingPath, failure);
+
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        responder.expect(ModalResponder::pressOk());
+        QVERIFY(waitForExchangeEnd(*window));
+
+        QCOMPARE(responder.seen().size(), 2);
+        const SeenModal box = responder.seen().at(1);
+        QCOMPARE(box.icon, int(QMessageBox::Critical));
+        QCOMPARE(box.title, QStringLiteral("Error"));
+        QCOMPARE(box.text, couldNotConnect);
+        QVERIFY2(box.statusLine.startsWith(QStringLiteral("ERROR: "))
+                     && box.statusLine.contains(QStringLiteral("Internal Server Error")),
+                 qPrintable(box.statusLine));
+        QVERIFY(!tabsOf(*window)->isEnabled());
+        QCOMPARE(tabsOf(*window)->count(), 0);
+
+        const bool catalogueFailed = failingPath == QLatin1String("/api/modlist");
+        // The banner and the archive digest come from the version reply, before the catalogue.
+        QCOMPARE(!modLoaderBannerOf(*window)->isHidden(), catalogueFailed);
+        QCOMPARE(window->modLoaderArchiveSha256(),
+                 catalogueFailed ? QStringLiteral("ab") : QString());
+        QVERIFY(window->isVisible());
+    }
+
+    // Up to a failed installer download: a successful one ends the program, which the process
+    // tests see on the real binary. A failed one leaves the window open, idle and without tabs.
+    void outdatedWithAFailedInstallerDownload()
+    {
+        TestResponse missing;
+        missing.status = 404;
+        apiTestServer().route(QStringLiteral("/files/installer.exe"), missing);
+        apiTestServer().route(
+            QStringLiteral("/api/core-versions"),
+            TestResponse::ok(
+                QStringLiteral("{\"kavra-vodavi\":{\"version\":\"1.1.10\","
+                               "\"linux-installer\":{\"url\":\"%1\"}},"
+                               "\"mod-loader\":{\"archive\":\"ab\"}}")
+                    .arg(apiTestServer().url(QStringLiteral("/files/installer.exe")).toString())
+                    .toUtf8()));
+        TestGameDirectory game;
+        ModalResponder responder;
+        QStringList lines;
+        const auto window = startTestWindow(responder, game);
+        connect(window->statusBar(), &QStatusBar::messageChanged, this,
+                [&lines](const QString &line) { lines << line; });
+        responder.expect(ModalResponder::pressOk());
+        responder.expect(ModalResponder::pressOk());
+        QVERIFY(QTest::qWaitFor([&] { return responder.seen().size() == 3; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return progressBarOf(*window)->maximum() == 1; }, 10000));
+
+        const SeenModal outdated = responder.seen().at(1);
+        QCOMPARE(outdated.icon, int(QMessageBox::Warning));
+        QCOMPARE(outdated.title, QStringLiteral("Outdated"));
+        QCOMPARE(outdated.text,
+                 QStringLiteral("An update to Kavra Vodavi is available. The update will now "
+                                "download."));
+        QCOMPARE(lines.mid(0, 2),
+                 QStringList({QStringLiteral("Preparing for update 1.1.10..."),
+                              QStringLiteral("Downloading update 1.1.10...")}));
+        QCOMPARE(responder.seen().at(2).text,
+                 QStringLiteral("An error occurred downloading data. See the status bar for more "
+                                "information and try again later."));
+        QCOMPARE(apiTestServer().requests().at(1), QStringLiteral("GET /files/installer.exe"));
+        QCOMPARE(apiTestServer().requests().size(), 2);
+        QCOMPARE(tabsOf(*window)->count(), 0);
+        QVERIFY(window->isVisible());
+        QVERIFY(responder.unexpected().isEmpty());
+    }
+
+    void redirectsAreFollowedForTheDocuments()
+    {
+        apiTestServer().route(
+            QStringLiteral("/api/core-versions"),
+            TestResponse::redirect(
+                apiTestServer().url(QStringLiteral("/moved/versions")).toEncoded()));
+        apiTestServer().route(QStringLiteral("/moved/versions"), TestResponse::ok(currentVersion));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+    }
+};
+
+VODAVI_TEST_MAIN(StartupExchangeTest)
+#include "tst_startupexchange.moc"
