@@ -44,8 +44,9 @@ Download::Download(Job *job, const QUrl &url, const QString &expectedSha256, QFi
 #endif
     reply = manager->get(QNetworkRequest(url));
     reply->setReadBufferSize(replyBufferSize);
-    connect(reply, &QNetworkReply::downloadProgress, job,
-            [job](qint64 received, qint64 total) { emit job->progress(received, qMax(total, 0LL)); });
+    connect(reply, &QNetworkReply::downloadProgress, job, [job](qint64 received, qint64 total) {
+        emit job->progress(received, qMax(total, 0LL));
+    });
     connect(reply, &QNetworkReply::readyRead, this, &Download::drain);
     connect(reply, &QNetworkReply::readChannelFinished, this, &Download::finish);
 }
@@ -93,14 +94,14 @@ void Download::checkDigest()
     runOffThread<QString>(
         job,
         [path, size](WorkReport &report) {
-            return sha256OfFile(path, [&report, size](qint64 read) { report.progress(read, size); });
+            return sha256OfFile(path,
+                                [&report, size](qint64 read) { report.progress(read, size); });
         },
         [this](const QString &digest) {
             if (digest == expectedSha256.toLower()) {
                 target->seek(target->size());
                 handOver();
-            }
-            else {
+            } else {
                 onEnd(errorLine(QStringLiteral("Downloaded data has incorrect hash.")));
             }
         });

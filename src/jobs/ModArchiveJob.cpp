@@ -40,7 +40,8 @@ void ModArchiveJob::start()
     archive = std::make_unique<QTemporaryFile>();
     if (!archive->open()) {
         archive.reset();
-        reportFailure(QStringLiteral("ERROR: Can't create temporary file!"), downloadingModFailed());
+        reportFailure(QStringLiteral("ERROR: Can't create temporary file!"),
+                      downloadingModFailed());
         end();
         return;
     }

@@ -38,7 +38,7 @@ private:
 
 // Runs work on the thread pool, then `then` with its result on the job's thread, unless the job
 // has gone by then. What work reports reaches the job before `then` runs.
-template <typename Result>
+template<typename Result>
 void runOffThread(Job *job, std::function<Result(WorkReport &)> work,
                   std::function<void(const Result &)> then)
 {

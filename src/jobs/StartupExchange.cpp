@@ -109,9 +109,9 @@ void StartupExchange::startSelfUpdate(const VersionDocument &document)
         return;
     }
 
-    auto *update = new SelfUpdateJob(parent(), QUrl(document.installerUrl, QUrl::TolerantMode),
-                                     std::move(installer), document.version,
-                                     document.installerSignature);
+    auto *update =
+        new SelfUpdateJob(parent(), QUrl(document.installerUrl, QUrl::TolerantMode),
+                          std::move(installer), document.version, document.installerSignature);
     emit jobStarted(update);
     update->start();
     endExchange();

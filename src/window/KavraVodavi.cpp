@@ -1,13 +1,13 @@
 #include "KavraVodavi.h"
 
+#include "base/records/Mod.h"
+#include "base/uninstall/RecordRepair.h"
 #include "catalogue/CatalogueTab.h"
 #include "catalogue/InstallButtonRule.h"
 #include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
 #include "jobs/CacheDirectory.h"
 #include "jobs/StartupExchange.h"
-#include "base/records/Mod.h"
-#include "base/uninstall/RecordRepair.h"
 #include "window/JobReporter.h"
 
 #include <QJsonObject>
@@ -15,8 +15,7 @@
 
 #include <cstdlib>
 
-KavraVodavi::KavraVodavi(QWidget *parent)
-    : QMainWindow(parent), reporter(new JobReporter(this, ui))
+KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), reporter(new JobReporter(this, ui))
 {
     ui.setupUi(this);
     ui.modLoaderUpdateWidget->hide();
@@ -46,8 +45,7 @@ void KavraVodavi::startExchange()
     auto *exchange = new StartupExchange(this, game.gameDirectory, cacheDirectory());
     connect(exchange, &StartupExchange::versionCheckDone, this,
             [this] { startupPassedVersionCheck = true; });
-    connect(exchange, &StartupExchange::modLoaderReported, this,
-            &KavraVodavi::takeModLoaderReport);
+    connect(exchange, &StartupExchange::modLoaderReported, this, &KavraVodavi::takeModLoaderReport);
     connect(exchange, &StartupExchange::catalogueReceived, this, &KavraVodavi::showCatalogue);
     reporter->follow(exchange);
     exchange->start();

@@ -2,9 +2,9 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
-#include "jobs/CacheDirectory.h"
 #include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
+#include "jobs/CacheDirectory.h"
 #include "window/KavraVodavi.h"
 #include "window/MessageBox.h"
 

@@ -5,8 +5,8 @@
 #include "TestMain.h"
 #include "TlsTestServer.h"
 #include "XvfbSession.h"
-#include "jobs/CacheDirectory.h"
 #include "gamedir/GameDirectorySettings.h"
+#include "jobs/CacheDirectory.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

@@ -41,8 +41,7 @@ struct Reports
     void follow(Job *job)
     {
         const auto note = [this](const QString &line) {
-            reportedOnItsThread =
-                reportedOnItsThread && QThread::currentThread() == qApp->thread();
+            reportedOnItsThread = reportedOnItsThread && QThread::currentThread() == qApp->thread();
             lines.append(line);
         };
         QObject::connect(job, &Job::statusLine, [note](const QString &line) { note(line); });
@@ -119,7 +118,10 @@ private slots:
                             TestEntry::file("DELETE", "old.map\n"),
                             TestEntry::file("NOTES", "Sail well.")}
             << true
-            << QStringList {downloading, QStringLiteral("busy"), extracting, QStringLiteral("Done."),
+            << QStringList {downloading,
+                            QStringLiteral("busy"),
+                            extracting,
+                            QStringLiteral("Done."),
                             QStringLiteral("box Mod information: The mod has successfully "
                                            "installed. It has the following notes:\n\nSail "
                                            "well."),
@@ -134,7 +136,9 @@ private slots:
                             QStringLiteral("idle")};
         QTest::newRow("nothing to install")
             << TestEntries {} << true
-            << QStringList {downloading, QStringLiteral("busy"), extracting,
+            << QStringList {downloading,
+                            QStringLiteral("busy"),
+                            extracting,
                             QStringLiteral("ERROR: Downloaded archive is empty. Report this as a "
                                            "bug."),
                             QStringLiteral("box Error: An error occurred installing the mod. "
@@ -206,9 +210,10 @@ private slots:
         QSignalSpy uninstalled(uninstall, &UninstallJob::modUninstalled);
         Reports reports;
         run(uninstall, reports, [uninstall] { uninstall->start(); });
-        QCOMPARE(reports.lines,
-                 (QStringList {QStringLiteral("busy"), QStringLiteral("Uninstalling \"Harbour\"..."),
-                               QStringLiteral("Done."), QStringLiteral("idle")}));
+        QCOMPARE(
+            reports.lines,
+            (QStringList {QStringLiteral("busy"), QStringLiteral("Uninstalling \"Harbour\"..."),
+                          QStringLiteral("Done."), QStringLiteral("idle")}));
         QCOMPARE(uninstalled.count(), 1);
         QVERIFY(installedVersion(mod.id).isNull());
         QCOMPARE(gameFiles(), before);

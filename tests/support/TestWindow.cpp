@@ -12,8 +12,8 @@
 #include <QFile>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QtTest>
 
 TestGameDirectory::TestGameDirectory(const QString &name)
@@ -75,8 +75,7 @@ void closeTestWindow(std::unique_ptr<KavraVodavi> &window,
 
 namespace {
 
-template <typename Widget>
-Widget *widgetOf(const KavraVodavi &window, const char *name)
+template<typename Widget> Widget *widgetOf(const KavraVodavi &window, const char *name)
 {
     auto *widget = window.findChild<Widget *>(QLatin1String(name));
     if (!widget)

@@ -78,8 +78,8 @@ private slots:
         const QList<int> rows {2, 0, 0};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(tabsOf(*window)->tabText(i), titles.at(i));
-            auto *table = tabsOf(*window)->widget(i)->findChild<QTableView *>(
-                QStringLiteral("modlistTable"));
+            auto *table =
+                tabsOf(*window)->widget(i)->findChild<QTableView *>(QStringLiteral("modlistTable"));
             QVERIFY(table && table->model());
             QCOMPARE(table->model()->rowCount(), rows.at(i));
             QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
