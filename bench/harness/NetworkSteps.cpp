@@ -2,6 +2,7 @@
 #include "EventWait.h"
 #include "Steps.h"
 #include "TlsTestServer.h"
+#include "WindowThreadWatch.h"
 #include "base/records/Mod.h"
 #include "catalogue/ModlistTableLookup.h"
 
@@ -96,6 +97,7 @@ StepTime timeInstallChain(const QStringList &arguments)
 
     QElapsedTimer timer;
     timer.start();
+    const WindowThreadWatch watch;
     KavraVodavi *installing = window.get();
     currentModlistTable(tabsOf(*installing))
         ->selectionModel()
@@ -103,6 +105,7 @@ StepTime timeInstallChain(const QStringList &arguments)
     installButtonOf(*installing)->click();
     const bool ended = waitUntilIdle(installing);
     const double seconds = secondsOf(timer);
+    std::fprintf(stderr, "window thread longest wait: %lld ms\n", watch.longestWaitMs());
     if (!ended || statusLine(installing) != QLatin1String("Done.")) {
         std::fprintf(stderr, "the installation failed: %s\n", qPrintable(statusLine(installing)));
         return std::nullopt;
