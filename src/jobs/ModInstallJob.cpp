@@ -76,6 +76,8 @@ bool patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &extrac
         report.statusLine(QStringLiteral("ERROR: ") + line);
         return false;
     };
+    // How long a patcher takes is not known; the merge shows its files.
+    report.progress(0, 0);
     if (!installation.open())
         return failWith(installation.error());
 
@@ -145,7 +147,8 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
 
     runOffThread<DeleteListOutcome>(
         this,
-        [installation, extracted](WorkReport &) {
+        [installation, extracted](WorkReport &report) {
+            report.progress(0, 0);
             DeleteListOutcome outcome;
             if (!installation->applyDeleteList()) {
                 outcome.error = installation->error();

@@ -40,7 +40,7 @@ void StartupExchange::takeVersionReply(QNetworkReply *reply)
 {
     if (failed(reply))
         return;
-    emit versionCheckDone();
+    emit versionReplyTaken();
     const VersionDocument document = readVersionDocument(reply->readAll());
     if (isOutdated(document.version, QCoreApplication::applicationVersion())) {
         startSelfUpdate(document);

@@ -24,7 +24,7 @@ public:
 
 signals:
     // The next reply is the catalogue's.
-    void versionCheckDone();
+    void versionReplyTaken();
     // What the server said of the mod loader, before the catalogue is asked for: the digest of its
     // archive (possibly empty), and whether the installed one differs from the server's.
     void modLoaderReported(const QString &archiveSha256, bool installedDiffers);

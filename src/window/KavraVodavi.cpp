@@ -43,7 +43,7 @@ KavraVodavi::~KavraVodavi() = default;
 void KavraVodavi::startExchange()
 {
     auto *exchange = new StartupExchange(this, game.gameDirectory, cacheDirectory());
-    connect(exchange, &StartupExchange::versionCheckDone, this,
+    connect(exchange, &StartupExchange::versionReplyTaken, this,
             [this] { startupPassedVersionCheck = true; });
     connect(exchange, &StartupExchange::modLoaderReported, this, &KavraVodavi::takeModLoaderReport);
     connect(exchange, &StartupExchange::catalogueReceived, this, &KavraVodavi::showCatalogue);
