@@ -41,7 +41,8 @@ struct Reports
     void follow(Job *job)
     {
         const auto note = [this](const QString &line) {
-            reportedOnItsThread = reportedOnItsThread && QThread::currentThread() == qApp->thread();
+            reportedOnItsThread = reportedOnItsThread
+                && QThread::currentThread() == QCoreApplication::instance()->thread();
             lines.append(line);
         };
         QObject::connect(job, &Job::statusLine, [note](const QString &line) { note(line); });
