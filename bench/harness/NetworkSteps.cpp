@@ -97,7 +97,7 @@ StepTime timeInstallChain(const QStringList &arguments)
 
     QElapsedTimer timer;
     timer.start();
-    const WindowThreadWatch watch;
+    const WindowThreadWatch watch([&window] { return statusLine(window.get()); });
     KavraVodavi *installing = window.get();
     currentModlistTable(tabsOf(*installing))
         ->selectionModel()
@@ -105,7 +105,8 @@ StepTime timeInstallChain(const QStringList &arguments)
     installButtonOf(*installing)->click();
     const bool ended = waitUntilIdle(installing);
     const double seconds = secondsOf(timer);
-    std::fprintf(stderr, "window thread longest wait: %lld ms\n", watch.longestWaitMs());
+    std::fprintf(stderr, "window thread longest wait: %lld ms after \"%s\"\n",
+                 watch.longestWaitMs(), qPrintable(watch.shownBeforeLongestWait()));
     if (!ended || statusLine(installing) != QLatin1String("Done.")) {
         std::fprintf(stderr, "the installation failed: %s\n", qPrintable(statusLine(installing)));
         return std::nullopt;

@@ -37,7 +37,7 @@ ModArchiveJob::ModArchiveJob(QObject *parent, const Mod &mod, const GameContext 
 
 void ModArchiveJob::start()
 {
-    archive = std::make_unique<QTemporaryFile>();
+    archive.reset(new QTemporaryFile);
     if (!archive->open()) {
         archive.reset();
         reportFailure(QStringLiteral("ERROR: Can't create temporary file!"),
@@ -61,7 +61,7 @@ void ModArchiveJob::start()
 void ModArchiveJob::extract()
 {
     emit statusLine(QStringLiteral("Extracting ") + quotedName(mod) + QStringLiteral("..."));
-    auto directory = std::make_shared<QTemporaryDir>();
+    const std::shared_ptr<QTemporaryDir> directory(new QTemporaryDir, DeleteOffThread());
     if (!directory->isValid()) {
         reportFailure(QStringLiteral("ERROR: Archive is empty."), downloadingModFailed());
         endIdle();

@@ -3,6 +3,7 @@
 #include "base/records/Mod.h"
 #include "jobs/GameContext.h"
 #include "jobs/Job.h"
+#include "jobs/OffThread.h"
 
 #include <QTemporaryFile>
 
@@ -32,5 +33,5 @@ protected:
 private:
     void extract();
 
-    std::unique_ptr<QTemporaryFile> archive;
+    std::unique_ptr<QTemporaryFile, DeleteOffThread> archive;
 };

@@ -36,6 +36,16 @@ private:
     qint64 lastShown = -1;
 };
 
+// A deleter that deletes on the thread pool: taking a large file or folder off the disk would hold
+// the window's thread.
+struct DeleteOffThread
+{
+    template<typename T> void operator()(T *object) const
+    {
+        QThreadPool::globalInstance()->start([object] { delete object; });
+    }
+};
+
 // Runs work on the thread pool, then `then` with its result on the job's thread, unless the job
 // has gone by then. What work reports reaches the job before `then` runs.
 template<typename Result>
