@@ -76,7 +76,9 @@ void StartupExchange::takeCatalogueReply(QNetworkReply *reply)
 {
     if (failed(reply))
         return;
-    emit catalogueReceived(QJsonDocument::fromJson(reply->readAll()).array());
+    // The document's text and tree go before the tabs are built from its array.
+    const QJsonArray categories = QJsonDocument::fromJson(reply->readAll()).array();
+    emit catalogueReceived(categories);
     emit statusLine(QStringLiteral("Ready."));
     endExchange();
 }
