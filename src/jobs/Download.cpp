@@ -1,7 +1,6 @@
 #include "Download.h"
 
-#include "base/crypto/FileDigest.h"
-#include "jobs/OffThread.h"
+#include "jobs/Job.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -65,6 +64,7 @@ void Download::drain()
             reply->abort();
             return;
         }
+        written.addData(chunk, size_t(read));
     }
 }
 
@@ -83,28 +83,17 @@ void Download::finish()
 
 void Download::checkDigest()
 {
-    // Where the continuation finds the file: at its start, or at its end once the digest read it.
-    target->seek(0);
+    // Where the continuation finds the file: at its start, or at its end once a digest was checked,
+    // as if the check had read it.
     if (expectedSha256.isEmpty()) {
+        target->seek(0);
         handOver();
-        return;
+    } else if (written.hexDigest() == expectedSha256.toLower()) {
+        target->seek(target->size());
+        handOver();
+    } else {
+        onEnd(errorLine(QStringLiteral("Downloaded data has incorrect hash.")));
     }
-    const QString path = target->fileName();
-    const qint64 size = target->size();
-    runOffThread<QString>(
-        job,
-        [path, size](WorkReport &report) {
-            return sha256OfFile(path,
-                                [&report, size](qint64 read) { report.progress(read, size); });
-        },
-        [this](const QString &digest) {
-            if (digest == expectedSha256.toLower()) {
-                target->seek(target->size());
-                handOver();
-            } else {
-                onEnd(errorLine(QStringLiteral("Downloaded data has incorrect hash.")));
-            }
-        });
 }
 
 void Download::handOver()

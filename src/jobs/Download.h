@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/crypto/FileDigest.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -15,8 +17,9 @@ class QNetworkReply;
 using DownloadEnd = std::function<void(const QString &failureLine)>;
 
 // One GET into a file that the caller created, opened and keeps: streams the body on the job's
-// thread while the job reports its progress, then checks the file's SHA-256 off that thread (unless
-// no digest is expected) and hands over. Each download has its own access manager.
+// thread while the job reports its progress, taking the SHA-256 of exactly the bytes written as
+// they go, so the file is not read again; checks it (unless no digest is expected) and hands over.
+// Each download has its own access manager.
 class Download : public QObject
 {
     Q_OBJECT
@@ -36,4 +39,5 @@ private:
     QFile *target;
     DownloadEnd onEnd;
     QNetworkReply *reply = nullptr;
+    Sha256 written;
 };

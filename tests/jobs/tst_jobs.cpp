@@ -149,8 +149,8 @@ private slots:
     }
 
     // The order of the lines is the window's; the work between them ran on the pool, and its
-    // progress reached the window's thread with the download's, the digest's, the extraction's
-    // and the merge's totals.
+    // progress reached the window's thread with the download's, the extraction's and the merge's
+    // totals.
     void installReportsEachPhase()
     {
         QFETCH(TestEntries, archive);
@@ -177,7 +177,7 @@ private slots:
         const Tree files = gameFiles();
         QCOMPARE(files.value(QStringLiteral("maps/harbour.map")), QByteArray("harbour"));
         QVERIFY(!files.contains(QStringLiteral("old.map")));
-        // Download and digest share the archive's size; the merge counts its steps.
+        // The download counts the archive's bytes; the merge counts its steps.
         QCOMPARE(reports.progressTotals.first(), qint64(zip.size()));
         QVERIFY2(reports.progressTotals.size() >= 2, "no progress for the merge");
         QCOMPARE(reports.progressTotals.last(), qint64(3)); // maps/, harbour.map, readme.txt

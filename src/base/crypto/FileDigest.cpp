@@ -30,11 +30,10 @@ QString Sha256::hexDigest()
         QByteArray::fromRawData(reinterpret_cast<const char *>(digest), int(length)).toHex());
 }
 
-QString sha256OfFile(QIODevice &file, const ProgressSink &onRead)
+QString sha256OfFile(QIODevice &file)
 {
     Sha256 sha256;
     QByteArray buffer(int(readSize), Qt::Uninitialized);
-    qint64 total = 0;
     for (;;) {
         const qint64 read = file.read(buffer.data(), readSize);
         if (read < 0)
@@ -42,17 +41,14 @@ QString sha256OfFile(QIODevice &file, const ProgressSink &onRead)
         if (read == 0)
             break;
         sha256.addData(buffer.constData(), size_t(read));
-        total += read;
-        if (onRead)
-            onRead(total);
     }
     return sha256.hexDigest();
 }
 
-QString sha256OfFile(const QString &path, const ProgressSink &onRead)
+QString sha256OfFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return sha256OfFile(file, onRead);
+    return sha256OfFile(file);
 }

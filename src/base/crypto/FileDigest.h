@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/Progress.h"
 #include "base/crypto/OpenSslHandles.h"
 
 #include <QString>
@@ -22,9 +21,9 @@ private:
     bool failed = false;
 };
 
-// SHA-256 of the device from its current position to its end, telling onRead the bytes read so far.
-// Null when the device cannot be read.
-QString sha256OfFile(QIODevice &file, const ProgressSink &onRead = {});
+// SHA-256 of the device from its current position to its end. Null when the device cannot be
+// read.
+QString sha256OfFile(QIODevice &file);
 
 // SHA-256 of the whole file at path; null when it cannot be opened or read.
-QString sha256OfFile(const QString &path, const ProgressSink &onRead = {});
+QString sha256OfFile(const QString &path);
