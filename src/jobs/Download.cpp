@@ -64,7 +64,8 @@ void Download::drain()
             reply->abort();
             return;
         }
-        written.addData(chunk, size_t(read));
+        if (!expectedSha256.isEmpty())
+            written.addData(chunk, size_t(read));
     }
 }
 
