@@ -13,18 +13,6 @@
 // The jobs without a window: what they report, in order, to whoever listens.
 namespace {
 
-QByteArray zipOf(const TestEntries &entries)
-{
-    QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("mod.zip"));
-    const QString error = writeTestArchive(path, QStringLiteral("zip"), QString(), entries);
-    if (!error.isEmpty())
-        qFatal("%s", qPrintable(error));
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 QString sha256(const QByteArray &data)
 {
     return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());

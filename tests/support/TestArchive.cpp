@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -172,4 +173,16 @@ QString runArchiver(const QString &program, const QStringList &arguments,
         return QStringLiteral("%1 failed: %2")
             .arg(program, QString::fromLocal8Bit(process.readAll()));
     return QString();
+}
+
+QByteArray zipOf(const TestEntries &entries)
+{
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("mod.zip"));
+    const QString error = writeTestArchive(path, QStringLiteral("zip"), QString(), entries);
+    if (!error.isEmpty())
+        qFatal("%s", qPrintable(error));
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
 }

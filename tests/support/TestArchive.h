@@ -35,6 +35,10 @@ Q_DECLARE_METATYPE(TestEntries)
 QString writeTestArchive(const QString &path, const QString &format, const QString &filter,
                          const TestEntries &entries);
 
+// The bytes of a zip of the entries, as a server would send a mod; ends the test process when
+// libarchive cannot write it.
+QByteArray zipOf(const TestEntries &entries);
+
 // Runs a real archiver; returns its output when it fails, or an empty string. A missing program
 // is a failure that names it.
 QString runArchiver(const QString &program, const QStringList &arguments,

@@ -31,18 +31,6 @@ QByteArray sha256(const QByteArray &data)
     return QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex();
 }
 
-QByteArray zipOf(const TestEntries &entries)
-{
-    QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("mod.zip"));
-    const QString error = writeTestArchive(path, QStringLiteral("zip"), QString(), entries);
-    if (!error.isEmpty())
-        qFatal("%s", qPrintable(error));
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 QByteArray fixture(const QString &name)
 {
     QFile file(testDataPath(name + QStringLiteral(".dll")));

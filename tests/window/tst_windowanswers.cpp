@@ -46,18 +46,6 @@ void holdTheMergeOnce()
     windowTickedWhileHeld = windowTicks >= ticksAtHold + 3;
 }
 
-QByteArray zipOf(const TestEntries &entries)
-{
-    QTemporaryDir directory;
-    const QString path = directory.filePath(QStringLiteral("mod.zip"));
-    const QString error = writeTestArchive(path, QStringLiteral("zip"), QString(), entries);
-    if (!error.isEmpty())
-        qFatal("%s", qPrintable(error));
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 } // namespace
 
 class WindowAnswersTest : public QObject
