@@ -1,12 +1,11 @@
 #include "ModArchiveJob.h"
 
 #include "base/archive/ArchiveExtraction.h"
+#include "base/uninstall/StagingFolder.h"
 #include "jobs/ApiEndpoint.h"
 #include "jobs/BoxTexts.h"
 #include "jobs/Download.h"
 #include "jobs/OffThread.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -14,6 +13,12 @@ QString downloadingModFailed()
 {
     return QString::fromLatin1(BoxText::downloadingModFailed);
 }
+
+struct Extraction
+{
+    std::shared_ptr<StagingFolder> folder;
+    bool extracted = false;
+};
 
 bool extractArchiveFile(const QString &path, const QString &directory, WorkReport &report)
 {
@@ -61,23 +66,24 @@ void ModArchiveJob::start()
 void ModArchiveJob::extract()
 {
     emit statusLine(QStringLiteral("Extracting ") + quotedName(mod) + QStringLiteral("..."));
-    const std::shared_ptr<QTemporaryDir> directory(new QTemporaryDir, DeleteOffThread());
-    if (!directory->isValid()) {
-        reportFailure(QStringLiteral("ERROR: Archive is empty."), downloadingModFailed());
-        endIdle();
-        return;
-    }
     // Read through a handle of its own off this thread.
     archive->close();
-    runOffThread<bool>(
+    runOffThread<Extraction>(
         this,
-        [path = archive->fileName(), directory](WorkReport &report) {
-            return extractArchiveFile(path, directory->path(), report);
+        [path = archive->fileName(), gameDirectory = game.gameDirectory](WorkReport &report) {
+            Extraction extraction;
+            extraction.folder.reset(new StagingFolder(gameDirectory), DeleteOffThread());
+            if (!extraction.folder->isValid()) {
+                report.statusLine(QStringLiteral("ERROR: Archive is empty."));
+                return extraction;
+            }
+            extraction.extracted = extractArchiveFile(path, extraction.folder->path(), report);
+            return extraction;
         },
-        [this, directory](const bool &extracted) {
+        [this](const Extraction &extraction) {
             archive.reset();
-            if (extracted) {
-                installExtracted(directory);
+            if (extraction.extracted) {
+                installExtracted(extraction.folder);
                 return;
             }
             showErrorBox(downloadingModFailed());

@@ -9,11 +9,12 @@
 
 #include <memory>
 
-class QTemporaryDir;
+class StagingFolder;
 
 // A mod's archive from the API server: downloaded into a temporary file in the busy state, its
-// digest checked, extracted off the window's thread into a temporary folder, which goes to the
-// installation step. The temporary file and folder are gone once the job is.
+// digest checked, extracted off the window's thread into a staging folder on the game directory's
+// file system (StagingFolder.h), which goes to the installation step. The temporary file and the
+// staging folder are gone once the job is.
 class ModArchiveJob : public Job
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
 
 protected:
     // Runs on the job's thread once the archive is extracted; ends the job with endIdle().
-    virtual void installExtracted(const std::shared_ptr<QTemporaryDir> &extracted) = 0;
+    virtual void installExtracted(const std::shared_ptr<StagingFolder> &extracted) = 0;
 
     const Mod mod;
     const GameContext game;

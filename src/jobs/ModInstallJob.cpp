@@ -8,9 +8,9 @@
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
 
+#include "base/uninstall/StagingFolder.h"
 #include <QDebug>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <optional>
 
@@ -114,7 +114,7 @@ struct DeleteListOutcome
 
 } // namespace
 
-void ModInstallJob::installExtracted(const std::shared_ptr<QTemporaryDir> &extracted)
+void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extracted)
 {
     const QDir folder(extracted->path());
     const QString deleteList = folder.filePath(QStringLiteral("DELETE"));
@@ -139,7 +139,7 @@ void ModInstallJob::installExtracted(const std::shared_ptr<QTemporaryDir> &extra
 }
 
 void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> &installation,
-                                    const std::shared_ptr<QTemporaryDir> &extracted)
+                                    const std::shared_ptr<StagingFolder> &extracted)
 {
     recordInstalledVersion(mod.id, mod.version);
     emit modInstalled();

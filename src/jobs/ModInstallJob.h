@@ -22,7 +22,7 @@ signals:
     void modInstalled();
 
 private:
-    void installExtracted(const std::shared_ptr<QTemporaryDir> &extracted) override;
+    void installExtracted(const std::shared_ptr<StagingFolder> &extracted) override;
     void recordInstalled(const std::shared_ptr<RecordedInstallation> &installation,
-                         const std::shared_ptr<QTemporaryDir> &extracted);
+                         const std::shared_ptr<StagingFolder> &extracted);
 };

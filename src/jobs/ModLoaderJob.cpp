@@ -3,7 +3,7 @@
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
 
-#include <QTemporaryDir>
+#include "base/uninstall/StagingFolder.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ ModLoaderJob::ModLoaderJob(QObject *parent, const GameContext &game)
 {
 }
 
-void ModLoaderJob::installExtracted(const std::shared_ptr<QTemporaryDir> &extracted)
+void ModLoaderJob::installExtracted(const std::shared_ptr<StagingFolder> &extracted)
 {
     runOffThread<QString>(
         this,

@@ -17,5 +17,5 @@ signals:
     void modLoaderInstalled();
 
 private:
-    void installExtracted(const std::shared_ptr<QTemporaryDir> &extracted) override;
+    void installExtracted(const std::shared_ptr<StagingFolder> &extracted) override;
 };

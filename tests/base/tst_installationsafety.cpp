@@ -422,30 +422,44 @@ private slots:
 
     // The disk fills up first during the merge, then while the record of a merge is saved: each
     // time a clear error, and once there is room again, a retry and Uninstall give the game back.
+    // The merge moves staged files without needing room; it copies, and may find the disk full,
+    // where a folder of the game is on a disk of its own.
     void fullDisk_data()
     {
         QTest::addColumn<QStringList>("fillWhen"); // relative to the game directory
+        QTest::addColumn<bool>("dataOnItsOwnDisk");
         QTest::addColumn<bool>("mergeFails");
         const QDir somewhere(QStringLiteral("/game"));
-        QTest::newRow("during the merge") << QStringList {somewhere.relativeFilePath(
-            recordFolder(somewhere, mod.id).filePath(QStringLiteral("record.json")))}
-                                          << true;
-        QTest::newRow("when the merge's record is saved") << QStringList(mod.files.keys()) << false;
+        QTest::newRow("during the merge, copying to a folder on another disk")
+            << QStringList {somewhere.relativeFilePath(
+                   recordFolder(somewhere, mod.id).filePath(QStringLiteral("record.json")))}
+            << true << true;
+        QTest::newRow("when the merge's record is saved")
+            << QStringList(mod.files.keys()) << false << false;
     }
 
     void fullDisk()
     {
         QFETCH(QStringList, fillWhen);
+        QFETCH(bool, dataOnItsOwnDisk);
         QFETCH(bool, mergeFails);
         QTemporaryDir mountPoint;
         QVERIFY(mountTmpfs(mountPoint.path(), "4m"));
         const QDir gameDirectory(mountPoint.filePath(QStringLiteral("game")));
+        const QString data = gameDirectory.filePath(QStringLiteral("data"));
+        if (dataOnItsOwnDisk)
+            QVERIFY(QDir().mkpath(data) && mountTmpfs(data, "4m"));
+        const auto unmountAtEnd = qScopeGuard([&] {
+            if (dataOnItsOwnDisk)
+                unmount(data);
+            unmount(mountPoint.path());
+        });
         QVERIFY(writeTree(gameDirectory.path(), game));
         const TreeWithLinks before = readTreeWithLinks(gameDirectory.path());
         QTemporaryDir extracted;
         QVERIFY(writeExtractedMod(extracted.path(), mod));
 
-        fillFolder = mountPoint.path();
+        fillFolder = dataOnItsOwnDisk ? data : mountPoint.path();
         fillWhenAllExist.clear();
         for (const QString &path : fillWhen)
             fillWhenAllExist << gameDirectory.filePath(path);
@@ -462,12 +476,11 @@ private slots:
         }
         QVERIFY(hasSomethingToUninstall(gameDirectory, mod.id));
 
-        QVERIFY(QFile::remove(mountPoint.filePath(QStringLiteral("filler"))));
+        QVERIFY(QFile::remove(QDir(fillFolder).filePath(QStringLiteral("filler"))));
         QCOMPARE(installRecorded(gameDirectory, mod.id, QDir(extracted.path())), QString());
         const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
         QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(), qPrintable(outcome.error));
         QCOMPARE(readTreeWithLinks(gameDirectory.path()), before);
-        unmount(mountPoint.path());
     }
 
     // With no room for the plan, nothing of the game changes.

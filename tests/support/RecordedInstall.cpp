@@ -1,6 +1,7 @@
 #include "RecordedInstall.h"
 
 #include "base/uninstall/RecordedInstallation.h"
+#include "base/uninstall/StagingFolder.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -17,8 +18,14 @@ bool writeExtractedMod(const QString &extracted, const ModFiles &mod)
 QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
                         bool ranPatcher)
 {
-    const QString deleteList = extracted.filePath(QStringLiteral("DELETE"));
-    RecordedInstallation installation(gameDirectory, modId, extracted,
+    // As the program extracts: into a staging folder of the game directory, whose files the
+    // merge moves.
+    const StagingFolder staging(gameDirectory);
+    if (!staging.isValid() || !writeTree(staging.path(), readTree(extracted.path())))
+        return QStringLiteral("the mod's files could not be staged");
+    const QDir staged(staging.path());
+    const QString deleteList = staged.filePath(QStringLiteral("DELETE"));
+    RecordedInstallation installation(gameDirectory, modId, staged,
                                       QFileInfo::exists(deleteList) ? deleteList : QString());
     if (!installation.open() || !installation.plan(ranPatcher))
         return installation.error();

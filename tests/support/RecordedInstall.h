@@ -17,7 +17,8 @@ struct ModFiles
 bool writeExtractedMod(const QString &extracted, const ModFiles &mod);
 
 // The installation's own stages on the game directory, in the program's order, each recorded
-// before it changes anything: the record opened, the plan saved, the merge, the delete list.
+// before it changes anything: the mod's files staged, the record opened, the plan saved, the
+// merge, the delete list.
 // The reason of the first failure, or an empty string.
 QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
                         bool ranPatcher = false);

@@ -349,8 +349,8 @@ private slots:
                                         << "ERROR: Unrecognized archive format" << false;
         QTest::newRow("no temporary file") << "no temporary file"
                                            << "ERROR: Can't create temporary file!" << false;
-        QTest::newRow("no temporary directory") << "no temporary directory"
-                                                << "ERROR: Archive is empty." << false;
+        QTest::newRow("no folder to extract into") << "no folder to extract into"
+                                                   << "ERROR: Archive is empty." << false;
     }
 
     void downloadRequest()
@@ -378,11 +378,17 @@ private slots:
         const QByteArray missing = "/proc";
         if (situation == QLatin1String("no temporary file"))
             qputenv("TMPDIR", missing);
+        // Our folder in the game directory made a link: nothing is staged through it, and the
+        // system's temporary folder takes nothing either.
+        QTemporaryDir linkTarget;
+        const QString ownFolder = game->filePath(ownFolderName());
+        if (situation == QLatin1String("no folder to extract into"))
+            QVERIFY(QFile::link(linkTarget.path(), ownFolder));
         installButtonOf(*window)->click();
         const bool busy = !tabsOf(*window)->isEnabled() && !installButtonOf(*window)->isEnabled()
             && progressBarOf(*window)->maximum() == 0;
         // The download's file exists by now; the extraction's directory is made later.
-        if (situation == QLatin1String("no temporary directory"))
+        if (situation == QLatin1String("no folder to extract into"))
             qputenv("TMPDIR", missing);
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -390,6 +396,10 @@ private slots:
             },
             20000));
         qputenv("TMPDIR", temp);
+        if (situation == QLatin1String("no folder to extract into")) {
+            QVERIFY(QDir(linkTarget.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+            QVERIFY(QFile::remove(ownFolder));
+        }
 
         QCOMPARE(window->statusBar()->currentMessage(), lastLine);
         QCOMPARE(installedVersion(QStringLiteral("x.y_z-1")),

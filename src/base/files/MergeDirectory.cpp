@@ -2,6 +2,7 @@
 
 #include "base/files/ChangeObserver.h"
 #include "base/files/FileChangeJournal.h"
+#include "base/files/FileMove.h"
 #include "base/files/FileSystemSync.h"
 #include "base/files/OwnFolder.h"
 #include "base/files/WholeFileCopy.h"
@@ -30,15 +31,25 @@ bool copyFile(const QString &sourcePath, const QString &targetPath)
     return true;
 }
 
-bool copyFileTold(const QString &sourcePath, const QString &targetPath, FileChangeJournal *journal)
+bool placeFile(const QString &sourcePath, const QString &targetPath, FileTransfer transfer)
+{
+    if (transfer == FileTransfer::MoveWherePossible && renameIntoPlace(sourcePath, targetPath)) {
+        noteChange();
+        return true;
+    }
+    return copyFile(sourcePath, targetPath);
+}
+
+bool placeFileTold(const QString &sourcePath, const QString &targetPath, FileTransfer transfer,
+                   FileChangeJournal *journal)
 {
     if (!journal)
-        return copyFile(sourcePath, targetPath);
+        return placeFile(sourcePath, targetPath, transfer);
     if (!journal->beforeChanging(targetPath))
         return false;
-    const bool copied = copyFile(sourcePath, targetPath);
-    journal->changed(targetPath, copied);
-    return copied;
+    const bool placed = placeFile(sourcePath, targetPath, transfer);
+    journal->changed(targetPath, placed);
+    return placed;
 }
 
 bool makeFolder(const QString &path)
@@ -82,12 +93,14 @@ MergePlan planMerge(const QDir &source, const QDir &target)
     return plan;
 }
 
-bool carryOutMerge(const MergePlan &plan, FileChangeJournal *journal, const ProgressSink &onStep)
+bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, FileChangeJournal *journal,
+                   const ProgressSink &onStep)
 {
     qint64 stepsDone = 0;
     for (const MergeStep &step : plan) {
-        const bool done = step.source.isEmpty() ? makeFolder(step.target)
-                                                : copyFileTold(step.source, step.target, journal);
+        const bool done = step.source.isEmpty()
+            ? makeFolder(step.target)
+            : placeFileTold(step.source, step.target, transfer, journal);
         if (!done)
             return false;
         if (onStep)
@@ -99,5 +112,5 @@ bool carryOutMerge(const MergePlan &plan, FileChangeJournal *journal, const Prog
 
 bool mergeDirectory(const QDir &source, const QDir &target, FileChangeJournal *journal)
 {
-    return carryOutMerge(planMerge(source, target), journal);
+    return carryOutMerge(planMerge(source, target), FileTransfer::Copy, journal);
 }

@@ -2,6 +2,7 @@
 
 #include "base/files/ChangeObserver.h"
 #include "base/files/FileSystemSync.h"
+#include "base/files/NativePath.h"
 #include "base/files/WholeFileCopy.h"
 #include "base/uninstall/FileState.h"
 
@@ -17,18 +18,6 @@
 #include <system_error>
 
 namespace {
-
-std::filesystem::path nativePath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdWString());
-#else
-    // The bytes Qt uses for the same name: a wide string would go through the C library's locale,
-    // which cannot convert names outside ASCII in the C locale.
-    const QByteArray name = QFile::encodeName(path);
-    return std::filesystem::path(std::string(name.constData(), size_t(name.size())));
-#endif
-}
 
 bool makeParentOf(const QString &path)
 {

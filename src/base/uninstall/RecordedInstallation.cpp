@@ -52,7 +52,7 @@ bool RecordedInstallation::plan(bool ranPatcher)
 
 RecordedInstallation::MergeResult RecordedInstallation::merge(const ProgressSink &onStep)
 {
-    const bool copied = carryOutMerge(mergePlan, &journal, onStep);
+    const bool copied = carryOutMerge(mergePlan, FileTransfer::MoveWherePossible, &journal, onStep);
     if (!copied)
         deletedPaths.clear(); // the installation stops here
     if (!saved(journal.save(deletedPaths)))

@@ -12,7 +12,9 @@
 class RecordedInstallation
 {
 public:
-    // deleteListPath: the archive's delete list, or empty when it has none.
+    // extracted: a staging folder of ours that goes after the installation; the merge moves its
+    // files into place where it can. deleteListPath: the archive's delete list, or empty when it
+    // has none.
     RecordedInstallation(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
                          const QString &deleteListPath);
 

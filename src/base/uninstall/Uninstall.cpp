@@ -5,6 +5,7 @@
 #include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/KeptFile.h"
 #include "base/uninstall/RecordRepair.h"
+#include "base/uninstall/StagingFolder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -32,6 +33,8 @@ public:
 
     UninstallOutcome run()
     {
+        // What an installation cut short left in our folder goes with the rest of it.
+        removeStagingLeftovers(gameDirectory);
         InstallationRecord record;
         QString reason;
         switch (openInstallationRecord(gameDirectory, modId, &record, &reason)) {
