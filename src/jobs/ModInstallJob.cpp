@@ -5,10 +5,10 @@
 #include "base/records/InstalledVersions.h"
 #include "base/trust/SignerCertificateCheck.h"
 #include "base/uninstall/RecordedInstallation.h"
+#include "base/uninstall/StagingFolder.h"
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
 
-#include "base/uninstall/StagingFolder.h"
 #include <QDebug>
 #include <QFileInfo>
 

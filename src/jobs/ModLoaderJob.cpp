@@ -1,9 +1,8 @@
 #include "ModLoaderJob.h"
 
+#include "base/uninstall/StagingFolder.h"
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
-
-#include "base/uninstall/StagingFolder.h"
 
 namespace {
 
