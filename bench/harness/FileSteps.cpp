@@ -63,7 +63,7 @@ StepTime timeRecordedMerge(const QStringList &arguments)
     QElapsedTimer timer;
     timer.start();
     const QString failure =
-        installRecorded(QDir(arguments.at(1)), QStringLiteral("bench-mod"), QDir(arguments.at(0)));
+        installStaged(QDir(arguments.at(1)), QStringLiteral("bench-mod"), QDir(arguments.at(0)));
     const double seconds = secondsOf(timer);
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "the recorded merge failed: %s\n", qPrintable(failure));

@@ -39,7 +39,7 @@ const std::map<QString, Command> &commands()
         {QStringLiteral("sha256"), {1, "FILE", timeSha256}},
         {QStringLiteral("extract"), {2, "ARCHIVE PARENT_FOLDER", timeExtraction}},
         {QStringLiteral("merge"), {2, "SOURCE TARGET", timeMerge}},
-        {QStringLiteral("recorded-merge"), {2, "SOURCE TARGET", timeRecordedMerge}},
+        {QStringLiteral("recorded-merge"), {2, "STAGED TARGET", timeRecordedMerge}},
         {QStringLiteral("download"), {1, "URL", timeDownload}},
         {QStringLiteral("chain"), {2, "API_HOST MOD_ID", timeInstallChain}},
         {QStringLiteral("catalogue"), {1, "MODS", timeCatalogueReply}},

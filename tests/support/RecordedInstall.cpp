@@ -15,15 +15,9 @@ bool writeExtractedMod(const QString &extracted, const ModFiles &mod)
     return writeTree(extracted, archive);
 }
 
-QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
-                        bool ranPatcher)
+QString installStaged(const QDir &gameDirectory, const QString &modId, const QDir &staged,
+                      bool ranPatcher)
 {
-    // As the program extracts: into a staging folder of the game directory, whose files the
-    // merge moves.
-    const StagingFolder staging(gameDirectory);
-    if (!staging.isValid() || !writeTree(staging.path(), readTree(extracted.path())))
-        return QStringLiteral("the mod's files could not be staged");
-    const QDir staged(staging.path());
     const QString deleteList = staged.filePath(QStringLiteral("DELETE"));
     RecordedInstallation installation(gameDirectory, modId, staged,
                                       QFileInfo::exists(deleteList) ? deleteList : QString());
@@ -38,6 +32,16 @@ QString installRecorded(const QDir &gameDirectory, const QString &modId, const Q
         return installation.error();
     }
     return installation.applyDeleteList() ? QString() : installation.error();
+}
+
+QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
+                        bool ranPatcher)
+{
+    // As the program extracts: into a staging folder of the game directory.
+    const StagingFolder staging(gameDirectory);
+    if (!staging.isValid() || !writeTree(staging.path(), readTree(extracted.path())))
+        return QStringLiteral("the mod's files could not be staged");
+    return installStaged(gameDirectory, modId, QDir(staging.path()), ranPatcher);
 }
 
 QString installRecorded(const QDir &gameDirectory, const ModFiles &mod)

@@ -17,9 +17,12 @@ struct ModFiles
 bool writeExtractedMod(const QString &extracted, const ModFiles &mod);
 
 // The installation's own stages on the game directory, in the program's order, each recorded
-// before it changes anything: the mod's files staged, the record opened, the plan saved, the
-// merge, the delete list.
-// The reason of the first failure, or an empty string.
+// before it changes anything: the record opened, the plan saved, the merge (which moves the staged
+// files), the delete list. The reason of the first failure, or an empty string.
+QString installStaged(const QDir &gameDirectory, const QString &modId, const QDir &staged,
+                      bool ranPatcher = false);
+// The same from a copy of the extracted files in a staging folder of the game directory, as the
+// program extracts; extracted stays as it is.
 QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
                         bool ranPatcher = false);
 QString installRecorded(const QDir &gameDirectory, const ModFiles &mod);
