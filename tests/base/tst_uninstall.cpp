@@ -284,6 +284,45 @@ private slots:
         QVERIFY(!QFileInfo::exists(
             gameDirectory.filePath(ownFolderName() + QStringLiteral("/record.json"))));
     }
+
+    // Every name a game file may have comes back from the record as it was written.
+    void recordKeepsEveryName()
+    {
+        QTemporaryDir directory;
+        const QDir gameDirectory(directory.path());
+        InstallationRecord written;
+        written.ranPatcher = true;
+        for (const QString &path :
+             {QStringLiteral("say \"hi\".txt"), QStringLiteral("line\nbreak\tand\x01.txt"),
+              QStringLiteral("d\u00e9j\u00e0/\u6f22\u5b57 \U0001F600.pak"),
+              QStringLiteral("{[,:]}.txt")}) {
+            RecordedFile file;
+            file.path = path;
+            file.kept = path.startsWith(QLatin1Char('s'));
+            file.written = QStringLiteral("ab12");
+            file.pending = path.startsWith(QLatin1Char('l'));
+            file.firstTouched = 3;
+            file.lastTouched = 1234567890123;
+            written.files.append(file);
+        }
+        written.createdFolders =
+            QStringList {QStringLiteral("d\u00e9j\u00e0"), QStringLiteral("a \"b\"")};
+        QCOMPARE(writeInstallationRecord(gameDirectory, QStringLiteral("m"), written), QString());
+        InstallationRecord read;
+        QString reason;
+        QCOMPARE(readInstallationRecord(gameDirectory, QStringLiteral("m"), &read, &reason),
+                 RecordReading::Read);
+        QCOMPARE(read.ranPatcher, true);
+        QCOMPARE(read.createdFolders, written.createdFolders);
+        QCOMPARE(read.files.size(), written.files.size());
+        for (int i = 0; i < read.files.size(); ++i) {
+            const RecordedFile &a = read.files.at(i);
+            const RecordedFile &b = written.files.at(i);
+            QCOMPARE(a.path, b.path);
+            QVERIFY(a.kept == b.kept && a.pending == b.pending && a.written == b.written);
+            QVERIFY(a.firstTouched == b.firstTouched && a.lastTouched == b.lastTouched);
+        }
+    }
 };
 
 VODAVI_CORE_TEST_MAIN(UninstallTest)

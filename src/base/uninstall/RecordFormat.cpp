@@ -11,16 +11,54 @@ namespace {
 // Records before this one carry no version; they are read as they are.
 const int formatVersion = 2;
 
-QJsonObject toJson(const RecordedFile &file)
+// JSON's string escapes; everything else goes as UTF-8.
+void appendString(QByteArray &out, const QString &text)
 {
-    QJsonObject object {{QStringLiteral("path"), file.path},
-                        {QStringLiteral("kept"), file.kept},
-                        {QStringLiteral("written"), file.written},
-                        {QStringLiteral("firstTouched"), QString::number(file.firstTouched)},
-                        {QStringLiteral("lastTouched"), QString::number(file.lastTouched)}};
+    static const char hexDigits[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text.toUtf8()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += hexDigits[byte >> 4];
+            out += hexDigits[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void appendField(QByteArray &out, const char *key, bool value)
+{
+    out += ", \"";
+    out += key;
+    out += value ? "\": true" : "\": false";
+}
+
+void appendField(QByteArray &out, const char *key, const QString &value)
+{
+    out += ", \"";
+    out += key;
+    out += "\": ";
+    appendString(out, value);
+}
+
+// One line for each file: a record of many files is written without a document tree in memory.
+void appendFile(QByteArray &out, const RecordedFile &file)
+{
+    out += "{\"path\": ";
+    appendString(out, file.path);
+    appendField(out, "kept", file.kept);
+    appendField(out, "written", file.written);
+    appendField(out, "firstTouched", QString::number(file.firstTouched));
+    appendField(out, "lastTouched", QString::number(file.lastTouched));
     if (file.pending)
-        object.insert(QStringLiteral("pending"), true);
-    return object;
+        appendField(out, "pending", true);
+    out += '}';
 }
 
 // Reads a record from JSON, every value checked for its type; false at the first that is not
@@ -96,15 +134,22 @@ private:
 
 QByteArray recordToJson(const InstallationRecord &record)
 {
-    QJsonArray files;
-    for (const RecordedFile &file : record.files)
-        files.append(toJson(file));
-    const QJsonObject object {
-        {QStringLiteral("version"), formatVersion},
-        {QStringLiteral("ranPatcher"), record.ranPatcher},
-        {QStringLiteral("files"), files},
-        {QStringLiteral("createdFolders"), QJsonArray::fromStringList(record.createdFolders)}};
-    return QJsonDocument(object).toJson();
+    QByteArray out;
+    out.reserve(128 + 224 * record.files.size());
+    out += "{\"version\": " + QByteArray::number(formatVersion);
+    appendField(out, "ranPatcher", record.ranPatcher);
+    out += ",\n\"files\": [";
+    for (int i = 0; i < record.files.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        appendFile(out, record.files.at(i));
+    }
+    out += "],\n\"createdFolders\": [";
+    for (int i = 0; i < record.createdFolders.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        appendString(out, record.createdFolders.at(i));
+    }
+    out += "]}\n";
+    return out;
 }
 
 bool recordFromJson(const QByteArray &json, InstallationRecord *record, QString *reason)
