@@ -9,14 +9,14 @@ const QString group = QStringLiteral("kavra");
 const QString key = QStringLiteral("install_dir");
 } // namespace
 
-QString prefilledGameDirectory(const std::function<QString()> &readRegistryPath)
+QString prefilledGameDirectory(const std::function<QString()> &detectGameDirectory)
 {
     QSettings settings;
     settings.beginGroup(group);
     const QString remembered = settings.value(key, QString()).toString();
     settings.endGroup();
     if (remembered.isEmpty())
-        return readRegistryPath();
+        return detectGameDirectory();
     return QDir::isRelativePath(remembered) ? absoluteGameDirectory(remembered) : remembered;
 }
 

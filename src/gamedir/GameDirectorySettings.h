@@ -4,9 +4,9 @@
 
 #include <functional>
 
-// The remembered game directory, or the installer's record when nothing is remembered. The
-// registry is not read at all when a path is remembered. A relative one is made absolute.
-QString prefilledGameDirectory(const std::function<QString()> &readRegistryPath);
+// The remembered game directory, or the detected one when nothing is remembered: nothing is
+// detected at all when a path is remembered. A relative one is made absolute.
+QString prefilledGameDirectory(const std::function<QString()> &detectGameDirectory);
 
 // Stores a non-empty path; an empty one never clears what is stored.
 void rememberGameDirectory(const QString &path);

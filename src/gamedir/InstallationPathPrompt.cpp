@@ -1,7 +1,7 @@
 #include "InstallationPathPrompt.h"
 
+#include "gamedir/DetectedGameDirectory.h"
 #include "gamedir/GameDirectorySettings.h"
-#include "gamedir/InstallerRegistry.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -17,7 +17,7 @@ InstallationPathPrompt::InstallationPathPrompt(QWidget *parent)
 
     connect(ui.pathTextField, &QLineEdit::textChanged, this,
             [this](const QString &text) { installationPath = text; });
-    ui.pathTextField->setText(prefilledGameDirectory(readInstallerRegistryPath));
+    ui.pathTextField->setText(prefilledGameDirectory(detectedGameDirectory));
     connect(ui.browseButton, &QPushButton::clicked, this, &InstallationPathPrompt::browse);
     connect(ui.dialogButtonBox, &QDialogButtonBox::accepted, this,
             &InstallationPathPrompt::validate);

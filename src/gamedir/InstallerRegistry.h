@@ -3,5 +3,5 @@
 #include <QString>
 
 // The game installer's record of its directory ("Install Dir" under Drennick\Velmora in the
-// 32-bit view of HKEY_LOCAL_MACHINE). Empty when absent, and where there is no registry.
+// 32-bit view of HKEY_LOCAL_MACHINE). Empty when absent. Windows only.
 QString readInstallerRegistryPath();

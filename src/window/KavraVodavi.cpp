@@ -19,6 +19,7 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), reporter(new Jo
 {
     ui.setupUi(this);
     ui.modLoaderUpdateWidget->hide();
+    ui.launchOptionsWidget->hide();
 
     removeCacheDirectory(cacheDirectory());
 
@@ -28,6 +29,7 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), reporter(new Jo
             std::exit(0);
         game.gameDirectory = QDir(absoluteGameDirectory(prompt.installationPath));
     }
+    suggestLaunchOptions();
 
     statusBar()->showMessage(tr("Checking for updates..."), 0);
     startExchange();
@@ -36,6 +38,10 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), reporter(new Jo
             [this](int) { applyInstallButtonRuleForCurrentTab(ui.tabWidget, ui.patchButton); });
     connect(ui.patchButton, &QPushButton::clicked, this, &KavraVodavi::installSelectedMod);
     connect(ui.modLoaderUpdateButton, &QPushButton::clicked, this, &KavraVodavi::updateModLoader);
+    connect(ui.copyLaunchOptionsButton, &QPushButton::clicked, this,
+            &KavraVodavi::copyLaunchOptions);
+    connect(ui.dismissLaunchOptionsButton, &QPushButton::clicked, this,
+            &KavraVodavi::dismissLaunchOptions);
 }
 
 KavraVodavi::~KavraVodavi() = default;
@@ -77,4 +83,5 @@ void KavraVodavi::markModLoaderInstalled()
 {
     game.modLoaderOutOfDate = false;
     ui.modLoaderUpdateWidget->hide();
+    ui.launchOptionsWidget->hide();
 }

@@ -48,6 +48,10 @@ private:
     void takeModLoaderReport(const QString &archiveSha256, bool installedDiffers);
     void showCatalogue(const QJsonArray &categories);
     void markModLoaderInstalled();
+    // The banner that gives Proton players the launch options that let the mod loader load.
+    void suggestLaunchOptions();
+    void copyLaunchOptions();
+    void dismissLaunchOptions();
 
     Ui::KavraVodaviClass ui;
     GameContext game;

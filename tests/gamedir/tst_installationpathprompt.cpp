@@ -1,5 +1,7 @@
 #include "ModalResponder.h"
 #include "TestMain.h"
+#include "TestSteam.h"
+#include "TestTree.h"
 #include "TestWindow.h"
 #include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
@@ -70,6 +72,63 @@ private slots:
         });
         QCOMPARE(prefilled, expected);
         QCOMPARE(read, registryRead);
+    }
+
+    // On Linux, with nothing remembered, the prompt offers the game that Steam installed.
+    void steamPrefill_data()
+    {
+        QTest::addColumn<QString>("steamRoot");
+        QTest::addColumn<QString>("secondLibrary");
+        QTest::addColumn<bool>("brokenLibraryList");
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("prefilledWithGame");
+        const QString native = QStringLiteral(".local/share/Steam");
+        QTest::newRow("native") << native << QString() << false << QString() << true;
+        QTest::newRow("native, older path")
+            << ".steam/steam" << QString() << false << QString() << true;
+        QTest::newRow("Flatpak") << ".var/app/com.valvesoftware.Steam/.local/share/Steam"
+                                 << QString() << false << QString() << true;
+        QTest::newRow("Snap") << "snap/steam/common/.local/share/Steam" << QString() << false
+                              << QString() << true;
+        QTest::newRow("game in the second library")
+            << native << "Games/SteamLibrary" << false << QString() << true;
+        QTest::newRow("library path with spaces and non-ASCII")
+            << native << QStringLiteral("Jeux vid\u00e9o/Biblioth\u00e8que Steam") << false
+            << QString() << true;
+        QTest::newRow("broken library list")
+            << native << "Games/SteamLibrary" << true << QString() << false;
+        QTest::newRow("no Steam") << QString() << QString() << false << QString() << false;
+        QTest::newRow("remembered wins") << native << QString() << false << "/games/kavra" << false;
+    }
+
+    void steamPrefill()
+    {
+        QFETCH(QString, steamRoot);
+        QFETCH(QString, secondLibrary);
+        QFETCH(bool, brokenLibraryList);
+        QFETCH(QString, remembered);
+        QFETCH(bool, prefilledWithGame);
+        QTemporaryDir home;
+        const QByteArray previousHome = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        setStoredPath(remembered.isEmpty() ? QString() : remembered);
+        QString game;
+        if (!steamRoot.isEmpty()) {
+            const QString library = home.filePath(secondLibrary);
+            const QString root =
+                writeSteamRoot(home.path(), steamRoot,
+                               secondLibrary.isEmpty() ? QStringList() : QStringList {library});
+            game = addSteamGame(secondLibrary.isEmpty() ? root : library, QStringLiteral("Kavra"),
+                                QStringLiteral("4711"));
+            if (brokenLibraryList)
+                QVERIFY(writeTree(root,
+                                  {{QStringLiteral("steamapps/libraryfolders.vdf"),
+                                    "\"libraryfolders\" { \"0\" {"}}));
+        }
+
+        InstallationPathPrompt prompt;
+        qputenv("HOME", previousHome);
+        QCOMPARE(prompt.ui.pathTextField->text(), prefilledWithGame ? game : remembered);
     }
 
     void promptShowsRememberedPath()

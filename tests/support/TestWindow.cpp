@@ -10,14 +10,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
 
-TestGameDirectory::TestGameDirectory(const QString &name)
-    : directory(QDir::tempPath() + QLatin1Char('/')
+TestGameDirectory::TestGameDirectory(const QString &name, const QString &parent)
+    : directory((parent.isEmpty() ? QDir::tempPath() : parent) + QLatin1Char('/')
                 + (name.isEmpty() ? QCoreApplication::applicationName() : name)
                 + QStringLiteral("-XXXXXX"))
 {
@@ -108,6 +109,26 @@ QWidget *modLoaderBannerOf(const KavraVodavi &window)
 QPushButton *modLoaderUpdateButtonOf(const KavraVodavi &window)
 {
     return widgetOf<QPushButton>(window, "modLoaderUpdateButton");
+}
+
+QWidget *launchOptionsBannerOf(const KavraVodavi &window)
+{
+    return widgetOf<QWidget>(window, "launchOptionsWidget");
+}
+
+QLabel *launchOptionsLineOf(const KavraVodavi &window)
+{
+    return widgetOf<QLabel>(window, "launchOptionsLine");
+}
+
+QPushButton *copyLaunchOptionsButtonOf(const KavraVodavi &window)
+{
+    return widgetOf<QPushButton>(window, "copyLaunchOptionsButton");
+}
+
+QPushButton *dismissLaunchOptionsButtonOf(const KavraVodavi &window)
+{
+    return widgetOf<QPushButton>(window, "dismissLaunchOptionsButton");
 }
 
 void addTestCatalogueTab(KavraVodavi &window, const QString &title, const QJsonArray &mods)

@@ -9,6 +9,7 @@
 class KavraVodavi;
 class ModalResponder;
 class QJsonArray;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
@@ -16,11 +17,12 @@ class QWidget;
 struct TestResponse;
 
 // A game directory with "Velmora.exe" in it, removed at the end of the test. Its folder's name
-// starts with the given name (the program's name when none is given).
+// starts with the given name (the program's name when none is given); it is made in the given
+// folder, the temporary folder when none is given.
 class TestGameDirectory
 {
 public:
-    explicit TestGameDirectory(const QString &name = QString());
+    explicit TestGameDirectory(const QString &name = QString(), const QString &parent = QString());
     QString path() const { return directory.path(); }
     QString filePath(const QString &name) const { return directory.filePath(name); }
 
@@ -57,6 +59,10 @@ QTabWidget *tabsOf(const KavraVodavi &window);
 QPushButton *installButtonOf(const KavraVodavi &window);
 QWidget *modLoaderBannerOf(const KavraVodavi &window);
 QPushButton *modLoaderUpdateButtonOf(const KavraVodavi &window);
+QWidget *launchOptionsBannerOf(const KavraVodavi &window);
+QLabel *launchOptionsLineOf(const KavraVodavi &window);
+QPushButton *copyLaunchOptionsButtonOf(const KavraVodavi &window);
+QPushButton *dismissLaunchOptionsButtonOf(const KavraVodavi &window);
 
 // A catalogue page on the window's tabs, as the start-up adds one; its menu offers no Uninstall.
 void addTestCatalogueTab(KavraVodavi &window, const QString &title, const QJsonArray &mods);
