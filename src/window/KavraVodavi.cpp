@@ -83,5 +83,6 @@ void KavraVodavi::markModLoaderInstalled()
 {
     game.modLoaderOutOfDate = false;
     ui.modLoaderUpdateWidget->hide();
-    ui.launchOptionsWidget->hide();
+    // A loader placed just now in a Steam game needs the launch options as much as one found there.
+    suggestLaunchOptions();
 }
