@@ -62,8 +62,9 @@ bool makeFolder(const QString &path)
     return true;
 }
 
-void planLevel(const QDir &source, const QDir &target, bool top, MergePlan *plan)
+void planLevel(const QDir &source, const QString &prefix, MergePlan *plan)
 {
+    const bool top = prefix.isEmpty();
     const auto isOurs = [top](const QString &name) { return top && isInOwnFolder(name); };
 
     // Without QDir::Hidden and QDir::System, hidden entries, dangling links, pipes and devices
@@ -71,7 +72,7 @@ void planLevel(const QDir &source, const QDir &target, bool top, MergePlan *plan
     const QStringList files = source.entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &name : files) {
         if (!isLeftOut(name) && !isOurs(name))
-            plan->append({source.filePath(name), target.filePath(name)});
+            plan->steps.append({prefix + name, false});
     }
 
     const QStringList directories =
@@ -79,17 +80,29 @@ void planLevel(const QDir &source, const QDir &target, bool top, MergePlan *plan
     for (const QString &name : directories) {
         if (isOurs(name))
             continue;
-        plan->append({QString(), target.filePath(name)});
-        planLevel(QDir(source.filePath(name)), QDir(target.filePath(name)), false, plan);
+        plan->steps.append({prefix + name, true});
+        planLevel(QDir(source.filePath(name)), prefix + name + QLatin1Char('/'), plan);
     }
 }
 
 } // namespace
 
+QString MergePlan::sourceOf(const MergeStep &step) const
+{
+    return sourceRoot + QLatin1Char('/') + step.relativePath;
+}
+
+QString MergePlan::targetOf(const MergeStep &step) const
+{
+    return targetRoot + QLatin1Char('/') + step.relativePath;
+}
+
 MergePlan planMerge(const QDir &source, const QDir &target)
 {
     MergePlan plan;
-    planLevel(source, target, true, &plan);
+    plan.sourceRoot = source.path();
+    plan.targetRoot = target.path();
+    planLevel(source, QString(), &plan);
     return plan;
 }
 
@@ -97,17 +110,18 @@ bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, FileChangeJourn
                    const ProgressSink &onStep)
 {
     qint64 stepsDone = 0;
-    for (const MergeStep &step : plan) {
-        const bool done = step.source.isEmpty()
-            ? makeFolder(step.target)
-            : placeFileTold(step.source, step.target, transfer, journal);
+    for (const MergeStep &step : plan.steps) {
+        const QString target = plan.targetOf(step);
+        const bool done = step.isFolder
+            ? makeFolder(target)
+            : placeFileTold(plan.sourceOf(step), target, transfer, journal);
         if (!done)
             return false;
         if (onStep)
             onStep(++stepsDone);
     }
     // One sync for the whole tree: what the installation reports done survives a crash.
-    return plan.isEmpty() || syncFileSystemOf(QFileInfo(plan.first().target).path());
+    return plan.steps.isEmpty() || syncFileSystemOf(plan.targetRoot);
 }
 
 bool mergeDirectory(const QDir &source, const QDir &target, FileChangeJournal *journal)

@@ -8,13 +8,23 @@
 class FileChangeJournal;
 class QDir;
 
-// One step of a merge: a folder to make, or a file to copy, with full paths.
+// One step of a merge: a folder to make, or a file to place, by its path relative to both roots.
+// Relative paths alone: the installation keeps them in its record, and a plan may have 100,000.
 struct MergeStep
 {
-    QString source; // empty for a folder
-    QString target;
+    QString relativePath;
+    bool isFolder = false;
 };
-using MergePlan = QVector<MergeStep>;
+
+struct MergePlan
+{
+    QString sourceRoot;
+    QString targetRoot;
+    QVector<MergeStep> steps;
+
+    QString sourceOf(const MergeStep &step) const;
+    QString targetOf(const MergeStep &step) const;
+};
 
 // What copying an extracted tree into the game directory does, in the order it does it: files of
 // a folder before its subfolders, depth first. Leaves out hidden entries, library files ("*.dll")

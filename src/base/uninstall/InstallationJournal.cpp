@@ -68,15 +68,18 @@ QString InstallationJournal::save(const QStringList &stillToCome)
 
 bool InstallationJournal::beforeChanging(const QString &path)
 {
-    const QString relative = gameDirectory.relativeFilePath(path);
+    QString relative = gameDirectory.relativeFilePath(path);
     RecordedFile *entry = entryFor(relative);
     if (!entry) {
         // Only what the record on the disk already names may change.
-        if (!plannedKeep.contains(relative))
+        const auto planned = plannedKeep.constFind(relative);
+        if (planned == plannedKeep.cend())
             return false;
+        // The planned name is kept for good, not a copy per file: a plan may name 100,000.
+        relative = planned.key();
         RecordedFile file;
         file.path = relative;
-        file.kept = plannedKeep.value(relative);
+        file.kept = planned.value();
         file.firstTouched = installationNumber;
         file.lastTouched = installationNumber;
         entryIndex.insert(relative, record.files.size());

@@ -28,12 +28,11 @@ bool RecordedInstallation::plan(bool ranPatcher)
 {
     mergePlan = planMerge(extracted, gameDirectory);
     QStringList newFolders;
-    for (const MergeStep &step : qAsConst(mergePlan)) {
-        const QString relative = gameDirectory.relativeFilePath(step.target);
-        if (!step.source.isEmpty())
-            mergedPaths.append(relative);
-        else if (!QFileInfo(step.target).isDir())
-            newFolders.append(relative);
+    for (const MergeStep &step : qAsConst(mergePlan.steps)) {
+        if (!step.isFolder)
+            mergedPaths.append(step.relativePath);
+        else if (!QFileInfo(mergePlan.targetOf(step)).isDir())
+            newFolders.append(step.relativePath);
     }
     // The delete list runs after the merge: it can remove what stands now or what the merge
     // writes. A path no record can hold is not removed.

@@ -27,7 +27,7 @@ public:
     enum class MergeResult { Merged, CopyFailed, NotSaved };
     // onStep hears how many of mergeSteps() are done.
     MergeResult merge(const ProgressSink &onStep = {});
-    qint64 mergeSteps() const { return mergePlan.size(); }
+    qint64 mergeSteps() const { return mergePlan.steps.size(); }
     // False when what it did could not be saved (the record on the disk still names it all).
     bool applyDeleteList();
 
