@@ -134,7 +134,9 @@ namespace {
 
 QString writeRecordInto(const QDir &folder, const InstallationRecord &record)
 {
-    const QString error = writeFileDurably(folder.filePath(recordFileName), recordToJson(record));
+    const QString error =
+        writeFileDurably(folder.filePath(recordFileName),
+                         [&record](QIODevice &file) { return writeRecordJson(file, record); });
     if (!error.isEmpty())
         return error;
     // The record's own folder, and ours, must be on the disk with it.

@@ -2,6 +2,7 @@
 
 #include "base/uninstall/RecordedPath.h"
 
+#include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -132,24 +133,37 @@ private:
 
 } // namespace
 
-QByteArray recordToJson(const InstallationRecord &record)
+bool writeRecordJson(QIODevice &out, const InstallationRecord &record)
 {
-    QByteArray out;
-    out.reserve(128 + 224 * record.files.size());
-    out += "{\"version\": " + QByteArray::number(formatVersion);
-    appendField(out, "ranPatcher", record.ranPatcher);
-    out += ",\n\"files\": [";
+    // Written in pieces: a record of many files is never whole in memory.
+    constexpr int pieceSize = 64 * 1024;
+    QByteArray piece;
+    piece.reserve(pieceSize + 4096);
+    const auto writeFull = [&out, &piece](bool last) {
+        if (!last && piece.size() < pieceSize)
+            return true;
+        const bool written = out.write(piece) == piece.size();
+        piece.clear();
+        return written;
+    };
+    piece += "{\"version\": " + QByteArray::number(formatVersion);
+    appendField(piece, "ranPatcher", record.ranPatcher);
+    piece += ",\n\"files\": [";
     for (int i = 0; i < record.files.size(); ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        appendFile(out, record.files.at(i));
+        piece += i == 0 ? "\n" : ",\n";
+        appendFile(piece, record.files.at(i));
+        if (!writeFull(false))
+            return false;
     }
-    out += "],\n\"createdFolders\": [";
+    piece += "],\n\"createdFolders\": [";
     for (int i = 0; i < record.createdFolders.size(); ++i) {
-        out += i == 0 ? "\n" : ",\n";
-        appendString(out, record.createdFolders.at(i));
+        piece += i == 0 ? "\n" : ",\n";
+        appendString(piece, record.createdFolders.at(i));
+        if (!writeFull(false))
+            return false;
     }
-    out += "]}\n";
-    return out;
+    piece += "]}\n";
+    return writeFull(true);
 }
 
 bool recordFromJson(const QByteArray &json, InstallationRecord *record, QString *reason)

@@ -5,8 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
-// The record as JSON, written with the format's version.
-QByteArray recordToJson(const InstallationRecord &record);
+class QIODevice;
+
+// Writes the record as JSON, with the format's version, a line for each file. False when a write
+// failed.
+bool writeRecordJson(QIODevice &out, const InstallationRecord &record);
 
 // Reads a record back, every value checked for its type and every path for where it leads. False
 // with the reason when the bytes are not a record this version can follow.
