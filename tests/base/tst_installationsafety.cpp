@@ -4,6 +4,7 @@
 #include "TreeWithLinks.h"
 #include "base/crypto/FileDigest.h"
 #include "base/files/ChangeObserver.h"
+#include "base/files/FileSystemSync.h"
 #include "base/files/OwnFolder.h"
 #include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/RecordRepair.h"
@@ -545,6 +546,11 @@ private slots:
         const auto unmountAtEnd = qScopeGuard([&] { unmount(mountPoint); });
         QVERIFY(!linked || QFile::link(disk.path(), data));
         QVERIFY(writeTree(directory.path(), game));
+        // The merge syncs the other disk as well as the game's own.
+        FileSystemSet fileSystems;
+        for (const QString &folder : {directory.path(), data, data + QStringLiteral("/old")})
+            fileSystems.add(folder);
+        QCOMPARE(fileSystems.folders().size(), 2);
         // The trees are read without following links: the other disk is read on its own.
         const TreeWithLinks before = readTreeWithLinks(directory.path());
         const TreeWithLinks diskBefore = readTreeWithLinks(disk.path());

@@ -7,6 +7,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -35,6 +36,13 @@ bool syncFileSystemOf(const QString &)
 bool syncFolder(const QString &)
 {
     return true;
+}
+
+void FileSystemSet::add(const QString &folder)
+{
+    // Nothing to tell apart: a volume is not synced on its own here.
+    if (folderOf.isEmpty())
+        folderOf.insert(0, folder);
 }
 
 #else
@@ -68,4 +76,24 @@ bool syncFolder(const QString &path)
     return syncOpened(path, O_RDONLY | O_DIRECTORY, ::fsync);
 }
 
+void FileSystemSet::add(const QString &folder)
+{
+    // Links are followed: what is written through one lands on the disk it leads to.
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(folder).constData(), &status) == 0
+        && !folderOf.contains(quint64(status.st_dev)))
+        folderOf.insert(quint64(status.st_dev), folder);
+}
+
 #endif
+
+bool FileSystemSet::syncAll() const
+{
+    for (const QString &folder : folderOf) {
+        if (!syncFileSystemOf(folder))
+            return false;
+    }
+    return true;
+}

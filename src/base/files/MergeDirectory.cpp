@@ -110,6 +110,8 @@ bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, FileChangeJourn
                    const ProgressSink &onStep)
 {
     qint64 stepsDone = 0;
+    FileSystemSet written;
+    written.add(plan.targetRoot);
     for (const MergeStep &step : plan.steps) {
         const QString target = plan.targetOf(step);
         const bool done = step.isFolder
@@ -117,11 +119,14 @@ bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, FileChangeJourn
             : placeFileTold(plan.sourceOf(step), target, transfer, journal);
         if (!done)
             return false;
+        if (step.isFolder)
+            written.add(target);
         if (onStep)
             onStep(++stepsDone);
     }
-    // One sync for the whole tree: what the installation reports done survives a crash.
-    return plan.steps.isEmpty() || syncFileSystemOf(plan.targetRoot);
+    // One sync for each file system of the tree: what the installation reports done survives a
+    // crash, on a second disk too.
+    return plan.steps.isEmpty() || written.syncAll();
 }
 
 bool mergeDirectory(const QDir &source, const QDir &target, FileChangeJournal *journal)
