@@ -13,8 +13,7 @@ QString detectedGameDirectory()
 #ifdef Q_OS_WIN
     return readInstallerRegistryPath();
 #else
-    const std::optional<SteamGame> game =
-        findSteamGame(QDir::homePath(), QStringLiteral("Velmora.exe"));
+    const std::optional<SteamGame> game = findSteamGame(QDir::homePath(), gameExecutableName);
     return game ? game->gameDirectory : QString();
 #endif
 }

@@ -44,7 +44,7 @@ void InstallationPathPrompt::validate()
         refuse(QStringLiteral("You must specify an installation path which exists."));
         return;
     }
-    if (!QFileInfo::exists(QDir(installationPath).filePath(QStringLiteral("Velmora.exe")))) {
+    if (!QFileInfo::exists(QDir(installationPath).filePath(gameExecutableName))) {
         refuse(QStringLiteral("This appears to not be a complete Kavra directory."));
         return;
     }

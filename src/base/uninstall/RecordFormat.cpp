@@ -62,6 +62,42 @@ void appendFile(QByteArray &out, const RecordedFile &file)
     out += '}';
 }
 
+// Passes what is appended to its piece on to the device every 64 KiB: a record of many files is
+// never whole in memory.
+class PieceWriter
+{
+public:
+    explicit PieceWriter(QIODevice &out) : out(out) { piece.reserve(pieceSize + 4096); }
+
+    // A JSON array, an item a line.
+    template<typename Items, typename AppendItem>
+    bool writeArray(const Items &items, AppendItem appendItem)
+    {
+        piece += '[';
+        for (int i = 0; i < items.size(); ++i) {
+            piece += i == 0 ? "\n" : ",\n";
+            appendItem(piece, items.at(i));
+            if (piece.size() >= pieceSize && !passOn())
+                return false;
+        }
+        piece += ']';
+        return true;
+    }
+
+    bool passOn()
+    {
+        const bool written = out.write(piece) == piece.size();
+        piece.resize(0); // keeps the reserved room
+        return written;
+    }
+
+    QByteArray piece;
+
+private:
+    static constexpr int pieceSize = 64 * 1024;
+    QIODevice &out;
+};
+
 // Reads a record from JSON, every value checked for its type; false at the first that is not
 // what a record holds.
 class RecordParser
@@ -135,35 +171,17 @@ private:
 
 bool writeRecordJson(QIODevice &out, const InstallationRecord &record)
 {
-    // Written in pieces: a record of many files is never whole in memory.
-    constexpr int pieceSize = 64 * 1024;
-    QByteArray piece;
-    piece.reserve(pieceSize + 4096);
-    const auto writeFull = [&out, &piece](bool last) {
-        if (!last && piece.size() < pieceSize)
-            return true;
-        const bool written = out.write(piece) == piece.size();
-        piece.clear();
-        return written;
-    };
-    piece += "{\"version\": " + QByteArray::number(formatVersion);
-    appendField(piece, "ranPatcher", record.ranPatcher);
-    piece += ",\n\"files\": [";
-    for (int i = 0; i < record.files.size(); ++i) {
-        piece += i == 0 ? "\n" : ",\n";
-        appendFile(piece, record.files.at(i));
-        if (!writeFull(false))
-            return false;
-    }
-    piece += "],\n\"createdFolders\": [";
-    for (int i = 0; i < record.createdFolders.size(); ++i) {
-        piece += i == 0 ? "\n" : ",\n";
-        appendString(piece, record.createdFolders.at(i));
-        if (!writeFull(false))
-            return false;
-    }
-    piece += "]}\n";
-    return writeFull(true);
+    PieceWriter writer(out);
+    writer.piece += "{\"version\": " + QByteArray::number(formatVersion);
+    appendField(writer.piece, "ranPatcher", record.ranPatcher);
+    writer.piece += ",\n\"files\": ";
+    if (!writer.writeArray(record.files, appendFile))
+        return false;
+    writer.piece += ",\n\"createdFolders\": ";
+    if (!writer.writeArray(record.createdFolders, appendString))
+        return false;
+    writer.piece += "}\n";
+    return writer.passOn();
 }
 
 bool recordFromJson(const QByteArray &json, InstallationRecord *record, QString *reason)
