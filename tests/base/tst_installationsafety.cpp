@@ -1,7 +1,9 @@
 #include "RecordedInstall.h"
+#include "TestArchive.h"
 #include "TestMain.h"
 #include "TestTree.h"
 #include "TreeWithLinks.h"
+#include "base/archive/ArchiveExtraction.h"
 #include "base/crypto/FileDigest.h"
 #include "base/files/ChangeObserver.h"
 #include "base/files/FileSystemSync.h"
@@ -9,14 +11,17 @@
 #include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/RecordRepair.h"
 #include "base/uninstall/RecordedInstallation.h"
+#include "base/uninstall/StagingFolder.h"
 #include "base/uninstall/Uninstall.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -499,6 +504,36 @@ private slots:
                                 "device"));
         QCOMPARE(readTreeWithLinks(gameDirectory.path()), before);
         unmount(mountPoint.path());
+    }
+
+    // The mod is extracted on the game's own disk now: when that fills up midway, the extraction
+    // fails, and its staging folder goes with the part it wrote; the game is as it was.
+    void fullDiskDuringTheExtraction()
+    {
+        QTemporaryDir mountPoint;
+        QVERIFY(mountTmpfs(mountPoint.path(), "1m"));
+        const auto unmountAtEnd = qScopeGuard([&] { unmount(mountPoint.path()); });
+        const QDir gameDirectory(mountPoint.filePath(QStringLiteral("game")));
+        QVERIFY(writeTree(gameDirectory.path(), game));
+        const TreeWithLinks before = readTreeWithLinks(gameDirectory.path());
+        QTemporaryFile archive;
+        QVERIFY(archive.open());
+        QByteArray incompressible(2 * 1024 * 1024, Qt::Uninitialized);
+        for (int i = 0; i < incompressible.size(); ++i)
+            incompressible[i] = char(QRandomGenerator::global()->generate());
+        archive.write(zipOf({TestEntry::file("data/huge.pak", incompressible)}));
+        QVERIFY(archive.flush());
+
+        QStringList lines;
+        {
+            const StagingFolder staging(gameDirectory);
+            QVERIFY(staging.isInGameDirectory());
+            QVERIFY(!extractArchiveInto(archive.handle(), staging.path(),
+                                        [&lines](const QString &line) { lines << line; }));
+        }
+        // libarchive calls a failed write a warning; the extraction stops at it all the same.
+        QCOMPARE(lines, QStringList {QStringLiteral("WARN: Write failed")});
+        QCOMPARE(readTreeWithLinks(gameDirectory.path()), before);
     }
 
     // The original is linked into our folder, then cannot be removed (a folder that refuses even
