@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringBuilder>
 
 namespace {
 
@@ -69,10 +70,11 @@ void planLevel(const QDir &source, const QString &prefix, MergePlan *plan)
 
     // Without QDir::Hidden and QDir::System, hidden entries, dangling links, pipes and devices
     // stay out; QDir::NoSymLinks keeps out the links that lead somewhere.
+    // Each path is allocated at its exact size: a plan of 100,000 keeps them all.
     const QStringList files = source.entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &name : files) {
         if (!isLeftOut(name) && !isOurs(name))
-            plan->steps.append({prefix + name, false});
+            plan->steps.append({QString(prefix % name), false});
     }
 
     const QStringList directories =
@@ -80,8 +82,8 @@ void planLevel(const QDir &source, const QString &prefix, MergePlan *plan)
     for (const QString &name : directories) {
         if (isOurs(name))
             continue;
-        plan->steps.append({prefix + name, true});
-        planLevel(QDir(source.filePath(name)), prefix + name + QLatin1Char('/'), plan);
+        plan->steps.append({QString(prefix % name), true});
+        planLevel(QDir(source.filePath(name)), prefix % name % QLatin1Char('/'), plan);
     }
 }
 

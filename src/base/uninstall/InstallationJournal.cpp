@@ -29,10 +29,10 @@ QString InstallationJournal::plan(const QStringList &paths, const QStringList &n
     for (const QString &path : paths) {
         if (!isRecordablePath(path))
             return QStringLiteral("The path \"%1\" cannot be recorded.").arg(path);
-        if (!entryFor(path) && !plannedKeep.contains(path)) {
-            plannedKeep.insert(path,
-                               standsAt(gameDirectory.filePath(path))
-                                   || standsAt(keptFilePath(gameDirectory, modId, path)));
+        if (!entryIndex.contains(path)) {
+            const bool kept = standsAt(gameDirectory.filePath(path))
+                || standsAt(keptFilePath(gameDirectory, modId, path));
+            entryIndex.insert(path, kept ? plannedKept : plannedNotKept);
         }
     }
     for (const QString &folder : newFolders) {
@@ -48,16 +48,21 @@ QString InstallationJournal::plan(const QStringList &paths, const QStringList &n
 QString InstallationJournal::save(const QStringList &stillToCome)
 {
     InstallationRecord written = record;
-    QHash<QString, int> index = entryIndex;
+    QHash<QString, int> added; // paths not recorded yet -> position in written.files
     for (const QString &path : stillToCome) {
-        const auto found = index.constFind(path);
-        RecordedFile *file = found == index.cend() ? nullptr : &written.files[*found];
-        if (!file) {
-            index.insert(path, written.files.size());
+        const int index = entryIndex.value(path, plannedNotKept);
+        const auto addedAt = added.constFind(path);
+        RecordedFile *file = nullptr;
+        if (index >= 0) {
+            file = &written.files[index];
+        } else if (addedAt != added.cend()) {
+            file = &written.files[*addedAt];
+        } else {
+            added.insert(path, written.files.size());
             written.files.append(RecordedFile());
             file = &written.files.last();
             file->path = path;
-            file->kept = plannedKeep.value(path);
+            file->kept = index == plannedKept;
             file->firstTouched = installationNumber;
         }
         file->pending = true;
@@ -68,27 +73,24 @@ QString InstallationJournal::save(const QStringList &stillToCome)
 
 bool InstallationJournal::beforeChanging(const QString &path)
 {
-    QString relative = gameDirectory.relativeFilePath(path);
-    RecordedFile *entry = entryFor(relative);
-    if (!entry) {
-        // Only what the record on the disk already names may change.
-        const auto planned = plannedKeep.constFind(relative);
-        if (planned == plannedKeep.cend())
-            return false;
-        // The planned name is kept for good, not a copy per file: a plan may name 100,000.
-        relative = planned.key();
+    const QString relative = gameDirectory.relativeFilePath(path);
+    // Only what the record on the disk already names may change.
+    const auto found = entryIndex.find(relative);
+    if (found == entryIndex.end())
+        return false;
+    if (*found < 0) {
         RecordedFile file;
-        file.path = relative;
-        file.kept = planned.value();
+        // The planned name is kept for good, not a copy per file: a plan may name 100,000.
+        file.path = found.key();
+        file.kept = *found == plannedKept;
         file.firstTouched = installationNumber;
         file.lastTouched = installationNumber;
-        entryIndex.insert(relative, record.files.size());
+        *found = record.files.size();
         record.files.append(file);
-        madeNow.insert(relative);
-        entry = &record.files.last();
     }
-    if (entry->kept && !keepFile(path, keptFilePath(gameDirectory, modId, relative))) {
-        if (madeNow.contains(relative))
+    const RecordedFile &entry = record.files.at(*found);
+    if (entry.kept && !keepFile(path, keptFilePath(gameDirectory, modId, relative))) {
+        if (madeNow(entry))
             drop(relative);
         return false;
     }
@@ -104,7 +106,7 @@ void InstallationJournal::changed(const QString &path, bool succeeded)
     if (!succeeded && standsAt(path)) {
         // Nothing changed: a first keep is taken back, so that no kept file shares its data with
         // the live one.
-        if (madeNow.contains(relative) && entry->written.isEmpty()) {
+        if (madeNow(*entry) && entry->written.isEmpty()) {
             if (entry->kept)
                 undoKeep(path, keptFilePath(gameDirectory, modId, relative));
             drop(relative);
@@ -117,18 +119,29 @@ void InstallationJournal::changed(const QString &path, bool succeeded)
 
 RecordedFile *InstallationJournal::entryFor(const QString &relativePath)
 {
-    const auto found = entryIndex.constFind(relativePath);
-    return found == entryIndex.cend() ? nullptr : &record.files[*found];
+    const int index = entryIndex.value(relativePath, plannedNotKept);
+    return index < 0 ? nullptr : &record.files[index];
+}
+
+bool InstallationJournal::madeNow(const RecordedFile &entry) const
+{
+    // Numbers grow with each installation into the game directory: no earlier one has this one.
+    return entry.firstTouched == installationNumber;
 }
 
 void InstallationJournal::drop(const QString &relativePath)
 {
-    const auto found = entryIndex.constFind(relativePath);
-    if (found == entryIndex.cend())
+    // Only an entry made now is dropped, so its path goes back to being planned.
+    const auto found = entryIndex.find(relativePath);
+    if (found == entryIndex.end() || *found < 0)
         return;
-    record.files.removeAt(*found);
-    madeNow.remove(relativePath);
-    reindex();
+    const int position = *found;
+    *found = record.files.at(position).kept ? plannedKept : plannedNotKept;
+    record.files.removeAt(position);
+    for (int &index : entryIndex) {
+        if (index > position)
+            --index;
+    }
 }
 
 void InstallationJournal::reindex()

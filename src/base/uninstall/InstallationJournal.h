@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -33,14 +32,19 @@ public:
 
 private:
     RecordedFile *entryFor(const QString &relativePath);
+    bool madeNow(const RecordedFile &entry) const;
     void drop(const QString &relativePath);
     void reindex();
+
+    // A path planned and not recorded yet has one of these in place of its position.
+    static constexpr int plannedNotKept = -1; // nothing stands there
+    static constexpr int plannedKept = -2; // what stands there is kept before it changes
 
     QDir gameDirectory;
     QString modId;
     InstallationRecord record;
     qint64 installationNumber = 0;
-    QHash<QString, int> entryIndex; // path -> position in record.files
-    QHash<QString, bool> plannedKeep; // planned path -> whether what stands there is kept
-    QSet<QString> madeNow; // paths first recorded by this installation
+    // Path -> position in record.files, or how it is planned: one table for both, as a plan may
+    // name 100,000 paths.
+    QHash<QString, int> entryIndex;
 };
