@@ -285,21 +285,25 @@ private slots:
             gameDirectory.filePath(ownFolderName() + QStringLiteral("/record.json"))));
     }
 
-    // Every name a game file may have comes back from the record as it was written.
+    // Every name a game file may have, and every state, comes back from the record as it was
+    // written: a digest is held in memory as its bytes, anything else as its text.
     void recordKeepsEveryName()
     {
         QTemporaryDir directory;
         const QDir gameDirectory(directory.path());
         InstallationRecord written;
         written.ranPatcher = true;
+        const QString digest = QStringLiteral("0123456789abcdef").repeated(4);
+        const QStringList states {digest, digest.toUpper(), QStringLiteral("other"),
+                                  QStringLiteral("ab12"), QString()};
         for (const QString &path :
              {QStringLiteral("say \"hi\".txt"), QStringLiteral("line\nbreak\tand\x01.txt"),
               QStringLiteral("d\u00e9j\u00e0/\u6f22\u5b57 \U0001F600.pak"),
-              QStringLiteral("{[,:]}.txt")}) {
+              QStringLiteral("{[,:]}.txt"), QStringLiteral("a.pak")}) {
             RecordedFile file;
             file.path = path;
             file.kept = path.startsWith(QLatin1Char('s'));
-            file.written = QStringLiteral("ab12");
+            file.written = FileState::fromText(states.at(written.files.size()));
             file.pending = path.startsWith(QLatin1Char('l'));
             file.firstTouched = 3;
             file.lastTouched = 1234567890123;
@@ -319,6 +323,7 @@ private slots:
             const RecordedFile &a = read.files.at(i);
             const RecordedFile &b = written.files.at(i);
             QCOMPARE(a.path, b.path);
+            QCOMPARE(a.written.text(), states.at(i));
             QVERIFY(a.kept == b.kept && a.pending == b.pending && a.written == b.written);
             QVERIFY(a.firstTouched == b.firstTouched && a.lastTouched == b.lastTouched);
         }

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QStringBuilder>
 
 namespace {
 
@@ -63,6 +62,14 @@ bool makeFolder(const QString &path)
     return true;
 }
 
+// At its exact size, where appending would leave room to grow: a plan of 100,000 keeps them all.
+QString joined(const QString &prefix, const QString &name)
+{
+    QString path;
+    path.reserve(prefix.size() + name.size());
+    return path.append(prefix).append(name);
+}
+
 void planLevel(const QDir &source, const QString &prefix, MergePlan *plan)
 {
     const bool top = prefix.isEmpty();
@@ -70,11 +77,10 @@ void planLevel(const QDir &source, const QString &prefix, MergePlan *plan)
 
     // Without QDir::Hidden and QDir::System, hidden entries, dangling links, pipes and devices
     // stay out; QDir::NoSymLinks keeps out the links that lead somewhere.
-    // Each path is allocated at its exact size: a plan of 100,000 keeps them all.
     const QStringList files = source.entryList(QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &name : files) {
         if (!isLeftOut(name) && !isOurs(name))
-            plan->steps.append({QString(prefix % name), false});
+            plan->steps.append({joined(prefix, name), false});
     }
 
     const QStringList directories =
@@ -82,8 +88,8 @@ void planLevel(const QDir &source, const QString &prefix, MergePlan *plan)
     for (const QString &name : directories) {
         if (isOurs(name))
             continue;
-        plan->steps.append({QString(prefix % name), true});
-        planLevel(QDir(source.filePath(name)), prefix % name % QLatin1Char('/'), plan);
+        plan->steps.append({joined(prefix, name), true});
+        planLevel(QDir(source.filePath(name)), prefix + name + QLatin1Char('/'), plan);
     }
 }
 

@@ -2,17 +2,59 @@
 
 #include "base/crypto/FileDigest.h"
 
+#include <QByteArray>
 #include <QFileInfo>
 
-QString fileStateOf(const QString &path)
+#include <algorithm>
+
+namespace {
+
+bool isDigestText(const QString &text)
+{
+    return text.size() == 64 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+               return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+                   || (c >= QLatin1Char('a') && c <= QLatin1Char('f'));
+           });
+}
+
+} // namespace
+
+FileState FileState::fromText(const QString &text)
+{
+    FileState state;
+    if (!isDigestText(text)) {
+        state.mark = text;
+        return state;
+    }
+    const QByteArray bytes = QByteArray::fromHex(text.toLatin1());
+    std::copy(bytes.cbegin(), bytes.cend(), state.digest.begin());
+    state.holdsDigest = true;
+    return state;
+}
+
+QString FileState::text() const
+{
+    if (!holdsDigest)
+        return mark;
+    const auto *bytes = reinterpret_cast<const char *>(digest.data());
+    return QString::fromLatin1(QByteArray::fromRawData(bytes, int(digest.size())).toHex());
+}
+
+bool FileState::operator==(const FileState &other) const
+{
+    return holdsDigest == other.holdsDigest
+        && (holdsDigest ? digest == other.digest : mark == other.mark);
+}
+
+FileState fileStateOf(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isFile()))
-        return QStringLiteral("other");
+        return FileState::fromText(QStringLiteral("other"));
     if (!info.exists())
-        return QString();
+        return FileState();
     const QString digest = sha256OfFile(path);
-    return digest.isNull() ? QStringLiteral("unreadable") : digest;
+    return FileState::fromText(digest.isNull() ? QStringLiteral("unreadable") : digest);
 }
 
 bool standsAt(const QString &path)

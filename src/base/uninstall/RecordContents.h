@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/uninstall/FileState.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,7 @@ struct RecordedFile
 {
     QString path; // relative to the game directory, with "/"
     bool kept = false; // what stood there before the mod first came is kept in the record's folder
-    QString written; // SHA-256 of what the mod left there; empty when it left nothing there
+    FileState written; // what the mod left there; empty when it left nothing there
     // Planned, and perhaps changed, by an installation that has not finished: what it wrote is
     // not known yet, and whether the original is kept is told by the kept folder.
     bool pending = false;

@@ -54,7 +54,7 @@ void appendFile(QByteArray &out, const RecordedFile &file)
     out += "{\"path\": ";
     appendString(out, file.path);
     appendField(out, "kept", file.kept);
-    appendField(out, "written", file.written);
+    appendField(out, "written", file.written.text());
     appendField(out, "firstTouched", QString::number(file.firstTouched));
     appendField(out, "lastTouched", QString::number(file.lastTouched));
     if (file.pending)
@@ -158,7 +158,7 @@ private:
             return false;
         file->path = path.toString();
         file->kept = kept.toBool();
-        file->written = written.toString();
+        file->written = FileState::fromText(written.toString());
         file->pending = pending.toBool();
         return parseNumber(object.value(QLatin1String("firstTouched")), &file->firstTouched)
             && parseNumber(object.value(QLatin1String("lastTouched")), &file->lastTouched);

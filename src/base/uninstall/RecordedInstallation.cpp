@@ -36,8 +36,8 @@ bool RecordedInstallation::plan(bool ranPatcher)
     }
     // The delete list runs after the merge: it can remove what stands now or what the merge
     // writes. A path no record can hold is not removed.
-    const QSet<QString> merged(mergedPaths.cbegin(), mergedPaths.cend());
     if (!deleteListPath.isEmpty()) {
+        const QSet<QString> merged(mergedPaths.cbegin(), mergedPaths.cend());
         for (const QString &line : readDeleteList(deleteListPath)) {
             const QString relative = gameDirectory.relativeFilePath(gameDirectory.filePath(line));
             if (isRecordablePath(relative)

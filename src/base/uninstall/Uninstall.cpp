@@ -94,7 +94,7 @@ private:
             return true;
         if (RecordedFile *above = laterWriterOver(entry))
             return handOver(entry, above);
-        const QString now = fileStateOf(path);
+        const FileState now = fileStateOf(path);
         if (entry.kept && !standsAt(kept)) {
             // Handed over before, or its original is lost: then it cannot come back.
             return now != entry.written
@@ -153,9 +153,9 @@ private:
         return false;
     }
 
-    QString stateBefore(const QString &id, const RecordedFile &entry) const
+    FileState stateBefore(const QString &id, const RecordedFile &entry) const
     {
-        return entry.kept ? fileStateOf(keptFilePath(gameDirectory, id, entry.path)) : QString();
+        return entry.kept ? fileStateOf(keptFilePath(gameDirectory, id, entry.path)) : FileState();
     }
 
     // What this mod found on the path becomes what the later one found. The later record names
