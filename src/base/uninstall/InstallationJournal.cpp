@@ -6,6 +6,7 @@
 #include "base/uninstall/RecordedPath.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 InstallationJournal::InstallationJournal(const QDir &gameDirectory, const QString &modId)
     : gameDirectory(gameDirectory), modId(modId)
@@ -47,28 +48,20 @@ QString InstallationJournal::plan(const QStringList &paths, const QStringList &n
 
 QString InstallationJournal::save(const QStringList &stillToCome)
 {
-    InstallationRecord written = record;
-    QHash<QString, int> added; // paths not recorded yet -> position in written.files
+    StepsToCome toCome;
+    toCome.installationNumber = installationNumber;
+    toCome.recorded.resize(record.files.size());
+    QSet<QString> added;
     for (const QString &path : stillToCome) {
         const int index = entryIndex.value(path, plannedNotKept);
-        const auto addedAt = added.constFind(path);
-        RecordedFile *file = nullptr;
         if (index >= 0) {
-            file = &written.files[index];
-        } else if (addedAt != added.cend()) {
-            file = &written.files[*addedAt];
-        } else {
-            added.insert(path, written.files.size());
-            written.files.append(RecordedFile());
-            file = &written.files.last();
-            file->path = path;
-            file->kept = index == plannedKept;
-            file->firstTouched = installationNumber;
+            toCome.recorded.setBit(index);
+        } else if (!added.contains(path)) {
+            added.insert(path);
+            toCome.added.append({path, index == plannedKept});
         }
-        file->pending = true;
-        file->lastTouched = installationNumber;
     }
-    return writeInstallationRecord(gameDirectory, modId, written);
+    return writeInstallationRecord(gameDirectory, modId, record, toCome);
 }
 
 bool InstallationJournal::beforeChanging(const QString &path)

@@ -34,7 +34,8 @@ QString leftoverPath(const QDir &gameDirectory, const QString &modId)
     return ownFolderPath(gameDirectory) + QLatin1Char('/') + folderNameOf(modId) + leftoverSuffix;
 }
 
-QString writeRecordInto(const QDir &folder, const InstallationRecord &record);
+QString writeRecordInto(const QDir &folder, const InstallationRecord &record,
+                        const StepsToCome &toCome);
 
 // Our folders must be folders, not links that would take what is kept or put back elsewhere.
 bool ourFoldersAreReal(const QDir &gameDirectory, const QString &modId)
@@ -106,7 +107,7 @@ RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &m
 }
 
 QString writeInstallationRecord(const QDir &gameDirectory, const QString &modId,
-                                const InstallationRecord &record)
+                                const InstallationRecord &record, const StepsToCome &toCome)
 {
     if (!ourFoldersAreReal(gameDirectory, modId))
         return QStringLiteral("A folder of the record is a link.");
@@ -117,7 +118,7 @@ QString writeInstallationRecord(const QDir &gameDirectory, const QString &modId,
             return QStringLiteral("The folder of the record could not be made.");
         noteChange();
     }
-    const QString error = writeRecordInto(folder, record);
+    const QString error = writeRecordInto(folder, record, toCome);
     if (madeNow && !error.isEmpty())
         removeEmptyRecordFolder(gameDirectory, modId);
     return error;
@@ -132,11 +133,12 @@ void removeEmptyRecordFolder(const QDir &gameDirectory, const QString &modId)
 
 namespace {
 
-QString writeRecordInto(const QDir &folder, const InstallationRecord &record)
+QString writeRecordInto(const QDir &folder, const InstallationRecord &record,
+                        const StepsToCome &toCome)
 {
-    const QString error =
-        writeFileDurably(folder.filePath(recordFileName),
-                         [&record](QIODevice &file) { return writeRecordJson(file, record); });
+    const QString error = writeFileDurably(folder.filePath(recordFileName), [&](QIODevice &file) {
+        return writeRecordJson(file, record, toCome);
+    });
     if (!error.isEmpty())
         return error;
     // The record's own folder, and ours, must be on the disk with it.

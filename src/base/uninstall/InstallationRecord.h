@@ -19,9 +19,11 @@ enum class RecordReading { Missing, Read, Refused };
 // ours that is a link) is refused with the reason.
 RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &modId,
                                      InstallationRecord *record, QString *reason = nullptr);
-// Saved durably; the reason it failed, or an empty string.
+// Saved durably, with the steps to come named as pending; the reason it failed, or an empty
+// string.
 QString writeInstallationRecord(const QDir &gameDirectory, const QString &modId,
-                                const InstallationRecord &record);
+                                const InstallationRecord &record,
+                                const StepsToCome &toCome = StepsToCome());
 // Removes the record with its kept files, and our own folder once it holds nothing more. The
 // record goes first, in one step, so that no kept file is ever left under a record.
 bool removeInstallationRecord(const QDir &gameDirectory, const QString &modId);

@@ -2,9 +2,12 @@
 
 #include "base/uninstall/FileState.h"
 
+#include <QBitArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // One path of the game directory that an installation wrote or removed.
 struct RecordedFile
@@ -30,4 +33,13 @@ struct InstallationRecord
     bool ranPatcher = false;
     QList<RecordedFile> files;
     QStringList createdFolders; // relative, in the order they were made
+};
+
+// What a save names ahead of the steps an installation has still to take, written as pending
+// without a changed copy of the record: a plan may name 100,000 paths.
+struct StepsToCome
+{
+    qint64 installationNumber = 0;
+    QBitArray recorded; // positions in the record's files that the steps will change
+    QVector<QPair<QString, bool>> added; // paths not in the record yet, and whether each is kept
 };

@@ -69,20 +69,22 @@ class PieceWriter
 public:
     explicit PieceWriter(QIODevice &out) : out(out) { piece.reserve(pieceSize + 4096); }
 
-    // A JSON array, an item a line.
-    template<typename Items, typename AppendItem>
-    bool writeArray(const Items &items, AppendItem appendItem)
+    // A JSON array, an item a line: opened, added to, closed.
+    void open()
     {
         piece += '[';
-        for (int i = 0; i < items.size(); ++i) {
-            piece += i == 0 ? "\n" : ",\n";
-            appendItem(piece, items.at(i));
-            if (piece.size() >= pieceSize && !passOn())
-                return false;
-        }
-        piece += ']';
-        return true;
+        empty = true;
     }
+
+    template<typename Item, typename AppendItem> bool add(const Item &item, AppendItem appendItem)
+    {
+        piece += empty ? "\n" : ",\n";
+        empty = false;
+        appendItem(piece, item);
+        return piece.size() < pieceSize || passOn();
+    }
+
+    void close() { piece += ']'; }
 
     bool passOn()
     {
@@ -96,7 +98,34 @@ public:
 private:
     static constexpr int pieceSize = 64 * 1024;
     QIODevice &out;
+    bool empty = true;
 };
+
+bool writeFiles(PieceWriter &writer, const InstallationRecord &record, const StepsToCome &toCome)
+{
+    writer.open();
+    for (int i = 0; i < record.files.size(); ++i) {
+        RecordedFile file = record.files.at(i);
+        if (toCome.recorded.testBit(i)) {
+            file.pending = true;
+            file.lastTouched = toCome.installationNumber;
+        }
+        if (!writer.add(file, appendFile))
+            return false;
+    }
+    for (const auto &[path, kept] : toCome.added) {
+        RecordedFile file;
+        file.path = path;
+        file.kept = kept;
+        file.pending = true;
+        file.firstTouched = toCome.installationNumber;
+        file.lastTouched = toCome.installationNumber;
+        if (!writer.add(file, appendFile))
+            return false;
+    }
+    writer.close();
+    return true;
+}
 
 // Reads a record from JSON, every value checked for its type; false at the first that is not
 // what a record holds.
@@ -169,17 +198,21 @@ private:
 
 } // namespace
 
-bool writeRecordJson(QIODevice &out, const InstallationRecord &record)
+bool writeRecordJson(QIODevice &out, const InstallationRecord &record, const StepsToCome &toCome)
 {
     PieceWriter writer(out);
     writer.piece += "{\"version\": " + QByteArray::number(formatVersion);
     appendField(writer.piece, "ranPatcher", record.ranPatcher);
     writer.piece += ",\n\"files\": ";
-    if (!writer.writeArray(record.files, appendFile))
+    if (!writeFiles(writer, record, toCome))
         return false;
     writer.piece += ",\n\"createdFolders\": ";
-    if (!writer.writeArray(record.createdFolders, appendString))
-        return false;
+    writer.open();
+    for (const QString &folder : record.createdFolders) {
+        if (!writer.add(folder, appendString))
+            return false;
+    }
+    writer.close();
     writer.piece += "}\n";
     return writer.passOn();
 }

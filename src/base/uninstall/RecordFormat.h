@@ -7,9 +7,10 @@
 
 class QIODevice;
 
-// Writes the record as JSON, with the format's version, a line for each file. False when a write
-// failed.
-bool writeRecordJson(QIODevice &out, const InstallationRecord &record);
+// Writes the record as JSON, with the format's version, a line for each file, the steps to come
+// as pending. False when a write failed.
+bool writeRecordJson(QIODevice &out, const InstallationRecord &record,
+                     const StepsToCome &toCome = StepsToCome());
 
 // Reads a record back, every value checked for its type and every path for where it leads. False
 // with the reason when the bytes are not a record this version can follow.
