@@ -1,5 +1,6 @@
 #include "ModArchiveJob.h"
 
+#include "base/FreedMemory.h"
 #include "base/archive/ArchiveExtraction.h"
 #include "base/uninstall/StagingFolder.h"
 #include "jobs/ApiEndpoint.h"
@@ -78,6 +79,8 @@ void ModArchiveJob::extract()
                 return extraction;
             }
             extraction.extracted = extractArchiveFile(path, extraction.folder->path(), report);
+            // The reader of a zip of 100,000 entries held their table, about 15 MB.
+            returnFreedMemory();
             return extraction;
         },
         [this](const Extraction &extraction) {

@@ -111,6 +111,7 @@ MergePlan planMerge(const QDir &source, const QDir &target)
     plan.sourceRoot = source.path();
     plan.targetRoot = target.path();
     planLevel(source, QString(), &plan);
+    plan.steps.squeeze(); // kept for the whole merge, without the room it had to grow
     return plan;
 }
 

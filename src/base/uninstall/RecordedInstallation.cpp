@@ -27,6 +27,7 @@ bool RecordedInstallation::open()
 bool RecordedInstallation::plan(bool ranPatcher)
 {
     mergePlan = planMerge(extracted, gameDirectory);
+    QStringList mergedPaths;
     QStringList newFolders;
     for (const MergeStep &step : qAsConst(mergePlan.steps)) {
         if (!step.isFolder)

@@ -40,7 +40,6 @@ private:
     QDir gameDirectory;
     InstallationJournal journal;
     MergePlan mergePlan;
-    QStringList mergedPaths; // relative
     QStringList deletedPaths; // relative
     QString deleteListPath;
     QDir extracted;
