@@ -40,6 +40,6 @@ struct InstallationRecord
 struct StepsToCome
 {
     qint64 installationNumber = 0;
-    QBitArray recorded; // positions in the record's files that the steps will change
+    QBitArray recorded; // positions in the record's files that the steps will change; none beyond
     QVector<QPair<QString, bool>> added; // paths not in the record yet, and whether each is kept
 };

@@ -106,7 +106,7 @@ bool writeFiles(PieceWriter &writer, const InstallationRecord &record, const Ste
     writer.open();
     for (int i = 0; i < record.files.size(); ++i) {
         RecordedFile file = record.files.at(i);
-        if (toCome.recorded.testBit(i)) {
+        if (i < toCome.recorded.size() && toCome.recorded.testBit(i)) {
             file.pending = true;
             file.lastTouched = toCome.installationNumber;
         }
