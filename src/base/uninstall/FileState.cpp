@@ -21,29 +21,31 @@ bool isDigestText(const QString &text)
 
 FileState FileState::fromText(const QString &text)
 {
-    FileState state;
+    FileState fileState;
     if (!isDigestText(text)) {
-        state.mark = text;
-        return state;
+        fileState.state = text;
+        return fileState;
     }
     const QByteArray bytes = QByteArray::fromHex(text.toLatin1());
-    std::copy(bytes.cbegin(), bytes.cend(), state.digest.begin());
-    state.holdsDigest = true;
-    return state;
+    Digest digest;
+    std::copy(bytes.cbegin(), bytes.cend(), digest.begin());
+    fileState.state = digest;
+    return fileState;
 }
 
 QString FileState::text() const
 {
-    if (!holdsDigest)
-        return mark;
-    const auto *bytes = reinterpret_cast<const char *>(digest.data());
-    return QString::fromLatin1(QByteArray::fromRawData(bytes, int(digest.size())).toHex());
+    const auto *digest = std::get_if<Digest>(&state);
+    if (!digest)
+        return std::get<QString>(state);
+    const auto *bytes = reinterpret_cast<const char *>(digest->data());
+    return QString::fromLatin1(QByteArray::fromRawData(bytes, int(digest->size())).toHex());
 }
 
-bool FileState::operator==(const FileState &other) const
+bool FileState::isEmpty() const
 {
-    return holdsDigest == other.holdsDigest
-        && (holdsDigest ? digest == other.digest : mark == other.mark);
+    const auto *text = std::get_if<QString>(&state);
+    return text && text->isEmpty();
 }
 
 FileState fileStateOf(const QString &path)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <variant>
 
 // What a path of the game directory holds, as a record writes it: the SHA-256 of a regular
 // file, empty when nothing stands there, and a mark no digest can equal for anything else. A
@@ -17,14 +18,15 @@ public:
     QString text() const;
 
     // Nothing stands there.
-    bool isEmpty() const { return !holdsDigest && mark.isEmpty(); }
-    bool operator==(const FileState &other) const;
+    bool isEmpty() const;
+    bool operator==(const FileState &other) const { return state == other.state; }
     bool operator!=(const FileState &other) const { return !(*this == other); }
 
 private:
-    std::array<unsigned char, 32> digest {};
-    bool holdsDigest = false;
-    QString mark;
+    using Digest = std::array<unsigned char, 32>;
+    // The text of anything that is not a digest, or the digest's bytes: a record entry holds no
+    // unused string beside its digest.
+    std::variant<QString, Digest> state;
 };
 
 FileState fileStateOf(const QString &path);

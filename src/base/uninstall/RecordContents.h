@@ -9,19 +9,20 @@
 #include <QStringList>
 #include <QVector>
 
-// One path of the game directory that an installation wrote or removed.
+// One path of the game directory that an installation wrote or removed. The flags come last so
+// that they share the padding: a record may hold 100,000 of these.
 struct RecordedFile
 {
     QString path; // relative to the game directory, with "/"
-    bool kept = false; // what stood there before the mod first came is kept in the record's folder
     FileState written; // what the mod left there; empty when it left nothing there
-    // Planned, and perhaps changed, by an installation that has not finished: what it wrote is
-    // not known yet, and whether the original is kept is told by the kept folder.
-    bool pending = false;
     // Which installation into this game directory first and last touched the path: orders the
     // mods that wrote the same path.
     qint64 firstTouched = 0;
     qint64 lastTouched = 0;
+    bool kept = false; // what stood there before the mod first came is kept in the record's folder
+    // Planned, and perhaps changed, by an installation that has not finished: what it wrote is
+    // not known yet, and whether the original is kept is told by the kept folder.
+    bool pending = false;
 };
 
 // What installing one mod did to one game directory, kept on this machine inside our own folder
