@@ -36,6 +36,23 @@ QByteArray readFile(const QString &path)
     return file.readAll();
 }
 
+QString certificateFile(TestCertificate certificate)
+{
+    switch (certificate) {
+    case TestCertificate::Valid:
+        break;
+    case TestCertificate::Expired:
+        return QStringLiteral("server-expired.pem");
+    case TestCertificate::OtherHost:
+        return QStringLiteral("server-other-host.pem");
+    case TestCertificate::Untrusted:
+        return QStringLiteral("server-untrusted.pem");
+    case TestCertificate::CommonNameOnly:
+        return QStringLiteral("server-common-name-only.pem");
+    }
+    return QStringLiteral("server.pem");
+}
+
 QByteArray reasonPhrase(int status)
 {
     switch (status) {
@@ -112,8 +129,8 @@ private:
 
 } // namespace
 
-TlsTestServer::TlsTestServer()
-    : certificate(readFile(testDataPath(QStringLiteral("server.pem")))),
+TlsTestServer::TlsTestServer(TestCertificate presented)
+    : certificate(readFile(testDataPath(certificateFile(presented)))),
       key(readFile(testDataPath(QStringLiteral("server.key"))), QSsl::Rsa)
 {
 }

@@ -31,12 +31,21 @@ struct TestResponse
     static TestResponse redirect(const QByteArray &location);
 };
 
-// An HTTPS server on 127.0.0.1 with the test CA's server certificate. Routes match the path and
+// The certificate the server presents (tests/support/make-test-keys.sh).
+enum class TestCertificate {
+    Valid, // the test CA's, for 127.0.0.1 and localhost
+    Expired, // the same names, ended in 2021
+    OtherHost, // for other.example alone
+    Untrusted, // the same names, from a CA that no client trusts
+    CommonNameOnly, // common name 127.0.0.1, alternative names other.example alone
+};
+
+// An HTTPS server on 127.0.0.1 that presents the test certificate given. Routes match the path and
 // query first, then the path alone; anything else gets 404.
 class TlsTestServer : public QTcpServer
 {
 public:
-    TlsTestServer();
+    explicit TlsTestServer(TestCertificate presented = TestCertificate::Valid);
 
     bool start();
     QString hostAndPort() const;

@@ -12,10 +12,23 @@ ossl() { openssl "$@" 2>/dev/null; }
 ossl req -x509 -new -newkey rsa:2048 -nodes -keyout ca.key -out ca.pem -days 3650 -sha256 \
     -subj "/CN=Kavra Vodavi Test CA" -addext "basicConstraints=critical,CA:TRUE" \
     -addext "keyUsage=critical,keyCertSign,cRLSign"
-ossl req -new -newkey rsa:2048 -nodes -keyout server.key -out server.csr -subj "/CN=localhost"
-printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' > server.ext
-ossl x509 -req -in server.csr -CA ca.pem -CAkey ca.key -CAcreateserial -out server.pem -days 3650 \
-    -sha256 -extfile server.ext
+ossl genpkey -algorithm RSA -pkeyopt rsa_keygen_bits:2048 -out server.key
+
+# The request and the extensions of a server certificate <name> for the server's key.
+server_request() {
+    local name=$1 common_name=$2 alt_names=$3
+    ossl req -new -key server.key -out "$name.csr" -subj "/CN=$common_name"
+    printf 'subjectAltName=%s\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' \
+        "$alt_names" > "$name.ext"
+}
+# Signs <name> for ten years with the CA <ca>.
+sign_server() {
+    local name=$1 ca=$2
+    ossl x509 -req -in "$name.csr" -CA "$ca.pem" -CAkey "$ca.key" -CAcreateserial -out "$name.pem" \
+        -days 3650 -sha256 -extfile "$name.ext"
+}
+server_request server localhost IP:127.0.0.1,DNS:localhost
+sign_server server ca
 
 # The update key pair; the public half in the product's form (PEM with CRLF line ends).
 ossl genpkey -algorithm ed25519 -out update.key
@@ -63,3 +76,20 @@ ossl req -new -newkey rsa:2048 -nodes -keyout expired.key -out expired-ca/expire
 ossl ca -batch -config expired-ca/ca.cnf -selfsign -keyfile expired.key -in expired-ca/expired.csr \
     -startdate 20000101000000Z -enddate 20010101000000Z -notext -out expired.pem
 ossl x509 -in expired.pem -outform DER -out expired.cer
+
+# Server certificates the client must refuse, or must see through, each with one fault.
+server_request server-expired localhost IP:127.0.0.1,DNS:localhost
+ossl ca -batch -config expired-ca/ca.cnf -cert ca.pem -keyfile ca.key -in server-expired.csr \
+    -extfile server-expired.ext -startdate 20200101000000Z -enddate 20210101000000Z -notext \
+    -out server-expired.pem
+server_request server-other-host other.example DNS:other.example
+sign_server server-other-host ca
+# The CA of this one is trusted nowhere.
+ossl req -x509 -new -newkey rsa:2048 -nodes -keyout untrusted-ca.key -out untrusted-ca.pem \
+    -days 3650 -sha256 -subj "/CN=Kavra Vodavi Untrusted CA" \
+    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign"
+server_request server-untrusted localhost IP:127.0.0.1,DNS:localhost
+sign_server server-untrusted untrusted-ca
+# Its common name is the test server's address; its alternative names are another host's alone.
+server_request server-common-name-only 127.0.0.1 DNS:other.example
+sign_server server-common-name-only ca
