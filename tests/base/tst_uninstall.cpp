@@ -328,6 +328,30 @@ private slots:
             QVERIFY(a.firstTouched == b.firstTouched && a.lastTouched == b.lastTouched);
         }
     }
+
+    // An empty id would name our own folder itself, which holds every mod's record: the record
+    // functions refuse it, and nothing of ours or the game's changes.
+    void anEmptyModIdIsRefused()
+    {
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), game));
+        const QDir gameDirectory(directory.path());
+        QVERIFY(install(gameDirectory, texturesMod));
+        const Snapshot installed = snapshot(directory.path());
+
+        QVERIFY(!writeInstallationRecord(gameDirectory, QString(), InstallationRecord()).isEmpty());
+        InstallationRecord record;
+        QString reason;
+        QCOMPARE(readInstallationRecord(gameDirectory, QString(), &record, &reason),
+                 RecordReading::Refused);
+        QCOMPARE(reason, QStringLiteral("the mod has no id"));
+        QVERIFY(!removeInstallationRecord(gameDirectory, QString()));
+        QVERIFY(
+            !install(gameDirectory, {QString(), {{QStringLiteral("readme.txt"), "no id"}}, {}}));
+        QVERIFY(!uninstallRecordedMod(gameDirectory, QString()).succeeded);
+        QCOMPARE(snapshot(directory.path()), installed);
+        QVERIFY(uninstallRecordedMod(gameDirectory, texturesMod.id).succeeded);
+    }
 };
 
 VODAVI_CORE_TEST_MAIN(UninstallTest)

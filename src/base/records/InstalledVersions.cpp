@@ -10,6 +10,8 @@ const QString installedGroup = QStringLiteral("installed");
 
 QVariant installedVersion(const QString &modId)
 {
+    if (modId.isEmpty())
+        return QVariant();
     QSettings settings;
     settings.beginGroup(installedGroup);
     return settings.value(modId);
@@ -17,6 +19,8 @@ QVariant installedVersion(const QString &modId)
 
 void recordInstalledVersion(const QString &modId, const QString &version)
 {
+    if (modId.isEmpty())
+        return;
     QSettings settings;
     settings.beginGroup(installedGroup);
     settings.setValue(modId, version);
@@ -24,6 +28,9 @@ void recordInstalledVersion(const QString &modId, const QString &version)
 
 void forgetInstalledVersion(const QString &modId)
 {
+    // An empty key would remove the whole group: every mod's version.
+    if (modId.isEmpty())
+        return;
     QSettings settings;
     settings.beginGroup(installedGroup);
     settings.remove(modId);

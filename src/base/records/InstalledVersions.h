@@ -4,7 +4,8 @@
 #include <QVariant>
 
 // The version of each mod last installed on this machine: group "installed" of the application's
-// settings, one key per mod id. The only place that reads or writes that group.
+// settings, one key per mod id. The only place that reads or writes that group. An empty id is
+// no key: nothing is read, recorded or forgotten under it.
 
 // The recorded version, or an invalid variant when the mod was never installed here.
 QVariant installedVersion(const QString &modId);

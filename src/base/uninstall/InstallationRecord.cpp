@@ -82,6 +82,10 @@ RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &m
 {
     QString ignored;
     QString &why = reason ? *reason : ignored;
+    if (modId.isEmpty()) {
+        why = QStringLiteral("the mod has no id");
+        return RecordReading::Refused;
+    }
     const QString path = recordFolder(gameDirectory, modId).filePath(recordFileName);
     const QFileInfo info(path);
     const bool missing = !info.exists() && !info.isSymLink();
@@ -109,6 +113,8 @@ RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &m
 QString writeInstallationRecord(const QDir &gameDirectory, const QString &modId,
                                 const InstallationRecord &record, const StepsToCome &toCome)
 {
+    if (modId.isEmpty())
+        return QStringLiteral("The mod has no id.");
     if (!ourFoldersAreReal(gameDirectory, modId))
         return QStringLiteral("A folder of the record is a link.");
     const QDir folder = recordFolder(gameDirectory, modId);
@@ -154,6 +160,8 @@ QString writeRecordInto(const QDir &folder, const InstallationRecord &record,
 
 bool removeInstallationRecord(const QDir &gameDirectory, const QString &modId)
 {
+    if (modId.isEmpty())
+        return false;
     removeLeftoverOfRecord(gameDirectory, modId);
     if (!QDir().rename(recordFolder(gameDirectory, modId).path(),
                        leftoverPath(gameDirectory, modId)))

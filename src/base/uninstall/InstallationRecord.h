@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+// An empty mod id would name our own folder itself, which holds every record: reading, writing
+// and removing a record refuse it.
 QDir recordFolder(const QDir &gameDirectory, const QString &modId);
 QString keptFolderPath(const QDir &gameDirectory, const QString &modId);
 // Where the earlier content of a recorded path is kept.
