@@ -11,10 +11,11 @@ void applyInstallButtonRuleForCurrentTab(QTabWidget *tabs, QPushButton *installB
     QTableView *table = currentModlistTable(tabs);
     if (!table || !table->selectionModel())
         return;
-    installButton->setEnabled(!table->selectionModel()->selectedRows(0).isEmpty());
+    installButton->setEnabled(selectedMod(tabs).has_value());
 }
 
 void applyInstallButtonRuleForSelection(QPushButton *installButton, const QItemSelection &selected)
 {
-    installButton->setEnabled(!selected.isEmpty());
+    const QModelIndexList cells = selected.indexes();
+    installButton->setEnabled(!cells.isEmpty() && usableModOfRow(cells.first()));
 }

@@ -1,6 +1,7 @@
 #include "ModlistModel.h"
 
 #include "base/records/InstalledVersions.h"
+#include "base/records/VisibleText.h"
 
 #include <QJsonValue>
 
@@ -33,11 +34,13 @@ QVariant ModlistModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (index.column()) {
     case 0:
-        return mod.displayName;
+        return visibleText(mod.displayName);
     case 1:
-        return mod.version;
-    case 2:
-        return installedVersion(mod.id);
+        return visibleText(mod.version);
+    case 2: {
+        const QVariant installed = installedVersion(mod.id);
+        return installed.isValid() ? visibleText(installed.toString()) : installed;
+    }
     default:
         return QVariant();
     }

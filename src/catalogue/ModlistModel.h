@@ -8,7 +8,9 @@
 
 // The mods of one catalogue category, one row each: "Name", "Version" and "Last Installed". The
 // rows never change; "Last Installed" is read from the settings whenever a view asks, so an
-// installation shows up at the next repaint. Qt::UserRole gives the row's Mod on every column.
+// installation shows up at the next repaint. The cells show their texts visible as written
+// (VisibleText.h); Qt::UserRole gives the row's Mod, exactly as the catalogue wrote it, on every
+// column.
 class ModlistModel : public QAbstractTableModel
 {
 public:

@@ -17,6 +17,14 @@ QTableView *currentModlistTable(QTabWidget *tabs)
     return findModlistTable(tabs->currentWidget());
 }
 
+std::optional<Mod> usableModOfRow(const QModelIndex &row)
+{
+    const Mod mod = row.data(Qt::UserRole).value<Mod>();
+    if (!hasUsableId(mod))
+        return std::nullopt;
+    return mod;
+}
+
 std::optional<SelectedMod> selectedMod(QTabWidget *tabs)
 {
     const QTableView *table = currentModlistTable(tabs);
@@ -26,5 +34,8 @@ std::optional<SelectedMod> selectedMod(QTabWidget *tabs)
     if (selected.isEmpty())
         return std::nullopt;
     const QModelIndex row = selected.first();
-    return SelectedMod {row.data(Qt::UserRole).value<Mod>(), QPersistentModelIndex(row)};
+    const std::optional<Mod> mod = usableModOfRow(row);
+    if (!mod)
+        return std::nullopt;
+    return SelectedMod {*mod, QPersistentModelIndex(row)};
 }

@@ -2,6 +2,7 @@
 
 #include "base/records/Mod.h"
 
+#include <QModelIndex>
 #include <QPersistentModelIndex>
 
 #include <optional>
@@ -24,5 +25,10 @@ struct SelectedMod
     QPersistentModelIndex row;
 };
 
-// Nothing when no row is selected in the catalogue table of the current tab.
+// The mod of a row, read through Qt::UserRole, or nothing when its id cannot be used: such a row
+// shows, but nothing can be installed, recorded or taken back for it.
+std::optional<Mod> usableModOfRow(const QModelIndex &row);
+
+// Nothing when no row is selected in the catalogue table of the current tab, or when the
+// selected row's mod cannot be used.
 std::optional<SelectedMod> selectedMod(QTabWidget *tabs);

@@ -15,6 +15,13 @@ QString downloadingModFailed()
     return QString::fromLatin1(BoxText::downloadingModFailed);
 }
 
+// The id as a query value: "&", "#", "+" or "%" in it cannot change the request.
+QString modDownloadPath(const QString &id)
+{
+    return QStringLiteral("/api/download-mod?id=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(id));
+}
+
 struct Extraction
 {
     std::shared_ptr<StagingFolder> folder;
@@ -53,8 +60,8 @@ void ModArchiveJob::start()
     }
     emit statusLine(QStringLiteral("Downloading ") + quotedName(mod) + QStringLiteral("..."));
     emit busy();
-    new Download(this, apiUrl(QStringLiteral("/api/download-mod?id=") + mod.id), mod.sha256,
-                 archive.get(), [this](const QString &failureLine) {
+    new Download(this, apiUrl(modDownloadPath(mod.id)), mod.sha256, archive.get(),
+                 [this](const QString &failureLine) {
                      if (failureLine.isEmpty()) {
                          extract();
                          return;

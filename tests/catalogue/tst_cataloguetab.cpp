@@ -1,19 +1,28 @@
 #include "ModalResponder.h"
+#include "TestArchive.h"
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
+#include "base/files/OwnFolder.h"
+#include "base/records/InstalledVersions.h"
 #include "base/records/Mod.h"
+#include "base/uninstall/InstallationRecord.h"
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTabWidget.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "window/KavraVodavi.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
 
@@ -65,8 +74,8 @@ class CatalogueTabTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The windows stay in their start-up state: the version request is never answered.
-    void initTestCase()
+    // The windows stay in their start-up state unless a test answers the version request.
+    void init()
     {
         TestResponse stall;
         stall.stall = true;
@@ -269,6 +278,76 @@ private slots:
         QVERIFY(install->isEnabled());
         QCOMPARE(selectedRows(tableOfPage(*window, 0)), QList<int> {1});
         QVERIFY(selectedRows(tableOfPage(*window, 1)).isEmpty());
+    }
+
+    // The catalogue gave one id as a number: its row shows, but Install stays disabled on it and
+    // nothing is asked for or recorded, even where an earlier version left a record in our folder
+    // itself. An id of any characters goes to the server as one query value.
+    void aRowWithoutAUsableIdAsksForNothing()
+    {
+        const QString oddId = QStringLiteral("a&b #+%");
+        apiTestServer().route(QStringLiteral("/api/download-mod?id=a%26b%20%23%2B%25"),
+                              TestResponse::ok(zipOf({TestEntry::file("odd.txt", "odd")})));
+        TestGameDirectory game;
+        const QDir gameDirectory(game.path());
+        QVERIFY(gameDirectory.mkpath(ownFolderName()));
+        QFile leftRecord(gameDirectory.filePath(ownFolderName() + QStringLiteral("/record.json")));
+        QVERIFY(leftRecord.open(QIODevice::WriteOnly));
+        leftRecord.close();
+        ModalResponder responder;
+        const QJsonArray maps {
+            QJsonObject {{QStringLiteral("id"), 42},
+                         {QStringLiteral("displayName"), QStringLiteral("Numbered")},
+                         {QStringLiteral("version"), QStringLiteral("1.0")}},
+            QJsonObject {{QStringLiteral("id"), oddId},
+                         {QStringLiteral("displayName"), QStringLiteral("Odd")},
+                         {QStringLiteral("version"), QStringLiteral("2.0")}}};
+        const QJsonArray catalogue {QJsonObject {{QStringLiteral("name"), QStringLiteral("Maps")},
+                                                 {QStringLiteral("mods"), maps}},
+                                    QJsonObject {{QStringLiteral("name"), QStringLiteral("Other")},
+                                                 {QStringLiteral("mods"), QJsonArray()}}};
+        const auto window =
+            startReadyTestWindow(responder, game, QJsonDocument(catalogue).toJson());
+        apiTestServer().clearRequests();
+        QTableView *table = tableOfPage(*window, 0);
+        QPushButton *install = installButtonOf(*window);
+
+        clickCell(table, 0, 1);
+        QCOMPARE(selectedRows(table), QList<int> {0});
+        QVERIFY(!install->isEnabled());
+        clickTab(*window, 1);
+        clickTab(*window, 0);
+        QVERIFY(!install->isEnabled());
+        const QPoint cell = table->visualRect(table->model()->index(0, 0)).center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, cell, table->mapToGlobal(cell));
+        QApplication::sendEvent(table, &menuKey);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QVERIFY(!menu->actions().first()->isEnabled());
+        menu->close();
+        // As the idle state after another job leaves it: a click still does nothing.
+        install->setEnabled(true);
+        install->click();
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Ready."));
+
+        clickCell(table, 1, 0);
+        QVERIFY(install->isEnabled());
+        install->click();
+        QVERIFY(QTest::qWaitFor(
+            [&window] {
+                return window->statusBar()->currentMessage() == QLatin1String("Done.")
+                    && progressBarOf(*window)->maximum() == 1 && tabsOf(*window)->isEnabled();
+            },
+            60000));
+        QCOMPARE(apiTestServer().requests(),
+                 QStringList {QStringLiteral("GET /api/download-mod?id=a%26b%20%23%2B%25")});
+        QCOMPARE(installedVersion(oddId), QVariant(QStringLiteral("2.0")));
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("installed"));
+        QCOMPARE(settings.childKeys(), QStringList {oddId});
+        QVERIFY(hasInstallationRecord(gameDirectory, oddId));
+        QCOMPARE(leftRecord.size(), qint64(0));
+        QVERIFY(responder.unexpected().isEmpty());
     }
 };
 

@@ -99,8 +99,8 @@ private slots:
         QTest::addColumn<TestEntries>("archive");
         QTest::addColumn<bool>("digestMatches");
         QTest::addColumn<QStringList>("lines");
-        const QString downloading = QStringLiteral("Downloading \"Harbour\"...");
-        const QString extracting = QStringLiteral("Extracting \"Harbour\"...");
+        const QString downloading = QStringLiteral("Downloading \"\u2068Harbour\u2069\"...");
+        const QString extracting = QStringLiteral("Extracting \"\u2068Harbour\u2069\"...");
         QTest::newRow("files, a delete list and notes")
             << TestEntries {TestEntry::file("maps/harbour.map", "harbour"),
                             TestEntry::file("readme.txt", "read me"),
@@ -199,10 +199,10 @@ private slots:
         QSignalSpy uninstalled(uninstall, &UninstallJob::modUninstalled);
         Reports reports;
         run(uninstall, reports, [uninstall] { uninstall->start(); });
-        QCOMPARE(
-            reports.lines,
-            (QStringList {QStringLiteral("busy"), QStringLiteral("Uninstalling \"Harbour\"..."),
-                          QStringLiteral("Done."), QStringLiteral("idle")}));
+        QCOMPARE(reports.lines,
+                 (QStringList {QStringLiteral("busy"),
+                               QStringLiteral("Uninstalling \"\u2068Harbour\u2069\"..."),
+                               QStringLiteral("Done."), QStringLiteral("idle")}));
         QCOMPARE(uninstalled.count(), 1);
         QVERIFY(installedVersion(mod.id).isNull());
         QCOMPARE(gameFiles(), before);

@@ -328,12 +328,12 @@ private slots:
         QCOMPARE(installedVersion(QStringLiteral("the-mod")),
                  succeeded ? QStringLiteral("2.1") : QString());
         QCOMPARE(table()->model()->index(0, 2).data().toString(),
-                 succeeded ? QStringLiteral("2.1") : QString());
+                 succeeded ? QStringLiteral("\u20682.1\u2069") : QString());
         QCOMPARE(window->statusBar()->currentMessage(), lastLine);
         if (!boxes.isEmpty())
             QCOMPARE(responder->seen().constLast().statusLine, lastLine);
-        QCOMPARE(lines.first(), QStringLiteral("Downloading \"The Mod\"..."));
-        QVERIFY(lines.contains(QStringLiteral("Extracting \"The Mod\"...")));
+        QCOMPARE(lines.first(), QStringLiteral("Downloading \"\u2068The Mod\u2069\"..."));
+        QVERIFY(lines.contains(QStringLiteral("Extracting \"\u2068The Mod\u2069\"...")));
     }
 
     void downloadRequest_data()
@@ -411,7 +411,7 @@ private slots:
             QCOMPARE(apiTestServer().requests().size(), 2);
         } else {
             QVERIFY(busy);
-            QCOMPARE(lines.first(), QStringLiteral("Downloading \"X \"Y\"\"..."));
+            QCOMPARE(lines.first(), QStringLiteral("Downloading \"\u2068X \"Y\"\u2069\"..."));
             QCOMPARE(apiTestServer().requests().constLast(),
                      QStringLiteral("GET /api/download-mod?id=x.y_z-1"));
         }
@@ -441,7 +441,7 @@ private slots:
         });
         QVERIFY(install());
         QVERIFY(loaderInstalledUnderNotes);
-        QVERIFY(lines.contains(QStringLiteral("Downloading \"Mod Loader\"...")));
+        QVERIFY(lines.contains(QStringLiteral("Downloading \"\u2068Mod Loader\u2069\"...")));
         QCOMPARE(responder->seen().first().statusLine, QStringLiteral("Done."));
         QVERIFY(apiTestServer().requests().contains(
             QStringLiteral("GET /api/download-mod?id=mod-loader")));
@@ -457,7 +457,8 @@ private slots:
                              {QStringLiteral("displayName"), QStringLiteral("M")},
                              {QStringLiteral("version"), QStringLiteral("2.0")}},
                 zipOf({TestEntry::file("a.txt", "v2")})}});
-        QCOMPARE(table()->model()->index(0, 2).data().toString(), QStringLiteral("1.0"));
+        QCOMPARE(table()->model()->index(0, 2).data().toString(),
+                 QStringLiteral("\u20681.0\u2069"));
         select(0);
         QVERIFY(install());
         QCOMPARE(gameFiles(game->path()),
@@ -518,7 +519,7 @@ private slots:
 
         press(pressKey);
         QVERIFY2(!lines.isEmpty(), "the key did not press Install");
-        QCOMPARE(lines.first(), QStringLiteral("Downloading \"Second\"..."));
+        QCOMPARE(lines.first(), QStringLiteral("Downloading \"\u2068Second\u2069\"..."));
         QVERIFY(waitUntilIdle());
         QCOMPARE(apiTestServer().requests().constLast(),
                  QStringLiteral("GET /api/download-mod?id=second"));
@@ -562,7 +563,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex(), model->index(0, 0));
         QCOMPARE(changed.first().at(1).toModelIndex(), model->index(0, 2));
-        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("3"));
+        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("\u20683\u2069"));
     }
 
     void modLoader_data()
@@ -610,7 +611,7 @@ private slots:
             20000));
 
         QCOMPARE(window->statusBar()->currentMessage(), lastLine);
-        QCOMPARE(lines.first(), QStringLiteral("Downloading \"Mod Loader\"..."));
+        QCOMPARE(lines.first(), QStringLiteral("Downloading \"\u2068Mod Loader\u2069\"..."));
         const Tree after = readTree(game->path());
         QCOMPARE(after.value(QStringLiteral("dinput8.dll")),
                  QByteArray(loaderInstalled ? "new loader" : "old loader"));

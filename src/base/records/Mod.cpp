@@ -1,5 +1,7 @@
 #include "Mod.h"
 
+#include "base/records/VisibleText.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -16,7 +18,12 @@ Mod modFromJson(const QJsonValue &value)
 
 QString quotedName(const Mod &mod)
 {
-    return QLatin1Char('"') + mod.displayName + QLatin1Char('"');
+    return QLatin1Char('"') + visibleText(mod.displayName) + QLatin1Char('"');
+}
+
+bool hasUsableId(const Mod &mod)
+{
+    return !mod.id.isEmpty();
 }
 
 int QMetaTypeId<Mod>::qt_metatype_id()

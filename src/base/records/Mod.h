@@ -14,8 +14,13 @@ struct Mod
     QString sha256;
 };
 
-// The mod's name as the status lines and boxes show it: in straight double quotes.
+// The mod's name as the status lines and boxes show it: in straight double quotes, visible as
+// written (VisibleText.h).
 QString quotedName(const Mod &mod);
+
+// Only a mod with an id can be asked for, recorded and taken back. An id that the catalogue gave as
+// anything but a non-empty string reads as empty.
+bool hasUsableId(const Mod &mod);
 
 // A mod object of a category's "mods" array. Missing keys and values that are not strings read as
 // empty; an element that is not an object gives an empty record.
