@@ -9,6 +9,7 @@
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QFileInfo>
 
@@ -81,16 +82,20 @@ bool patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &extrac
     if (!installation.open())
         return failWith(installation.error());
 
-    bool ranPatcher = false;
+    // The record names the mod as the catalogue names it now.
+    RecordHead head;
+    head.displayName = mod.displayName;
+    head.version = mod.version;
+    head.installedAt = QDateTime::currentDateTimeUtc();
     const QString patcherPath = extracted.filePath(QStringLiteral("patcher.dll"));
     if (isControlFile(patcherPath)
-        && !runVerifiedPatcher(mod, patcherPath, gameDirectory, &ranPatcher, report))
+        && !runVerifiedPatcher(mod, patcherPath, gameDirectory, &head.ranPatcher, report))
         return false;
 
     if (isEmptyDirectory(extracted.path()))
         return failWith(QStringLiteral("Downloaded archive is empty. Report this as a bug."));
 
-    if (!installation.plan(ranPatcher))
+    if (!installation.plan(head))
         return failWith(installation.error());
 
     const qint64 steps = installation.mergeSteps();

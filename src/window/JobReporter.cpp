@@ -69,6 +69,8 @@ void JobReporter::enterBusyState()
     ui.progressBar->setMaximum(0);
     ui.tabWidget->setEnabled(false);
     ui.patchButton->setEnabled(false);
+    ui.actionInstalledMods->setEnabled(false);
+    ui.actionReload->setEnabled(false);
 }
 
 void JobReporter::restoreIdleState()
@@ -76,4 +78,6 @@ void JobReporter::restoreIdleState()
     ui.progressBar->setMaximum(1);
     ui.tabWidget->setEnabled(true);
     ui.patchButton->setEnabled(true);
+    ui.actionInstalledMods->setEnabled(true);
+    ui.actionReload->setEnabled(true);
 }

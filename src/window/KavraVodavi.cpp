@@ -2,16 +2,23 @@
 
 #include "base/records/Mod.h"
 #include "base/uninstall/RecordRepair.h"
+#include "base/uninstall/StagingFolder.h"
 #include "catalogue/CatalogueTab.h"
 #include "catalogue/InstallButtonRule.h"
+#include "catalogue/ModlistTableLookup.h"
 #include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
 #include "jobs/CacheDirectory.h"
 #include "jobs/StartupExchange.h"
+#include "window/InstalledModsDialog.h"
 #include "window/JobReporter.h"
 
+#include <QAbstractItemModel>
 #include <QJsonObject>
+#include <QPointer>
 #include <QStatusBar>
+#include <QTableView>
+#include <QThreadPool>
 
 #include <cstdlib>
 
@@ -29,9 +36,11 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), reporter(new Jo
             std::exit(0);
         game.gameDirectory = QDir(absoluteGameDirectory(prompt.installationPath));
     }
+    // What an installation that was killed left in our folder goes, without holding the window.
+    QThreadPool::globalInstance()->start(
+        [gameDirectory = game.gameDirectory] { removeStagingLeftovers(gameDirectory); });
     suggestLaunchOptions();
 
-    statusBar()->showMessage(tr("Checking for updates..."), 0);
     startExchange();
 
     connect(ui.tabWidget, &QTabWidget::currentChanged, this,
@@ -42,19 +51,63 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), reporter(new Jo
             &KavraVodavi::copyLaunchOptions);
     connect(ui.dismissLaunchOptionsButton, &QPushButton::clicked, this,
             &KavraVodavi::dismissLaunchOptions);
+    connect(ui.actionInstalledMods, &QAction::triggered, this, &KavraVodavi::showInstalledMods);
+    connect(ui.actionReload, &QAction::triggered, this, &KavraVodavi::reload);
 }
 
 KavraVodavi::~KavraVodavi() = default;
 
 void KavraVodavi::startExchange()
 {
+    statusBar()->showMessage(tr("Checking for updates..."), 0);
+    // No second exchange and no Uninstall beside this one. The commands come back when it ends,
+    // unless it handed over to the self-update, whose end brings them back.
+    ui.actionInstalledMods->setEnabled(false);
+    ui.actionReload->setEnabled(false);
     auto *exchange = new StartupExchange(this, game.gameDirectory, cacheDirectory());
+    const QMetaObject::Connection ended = connect(exchange, &Job::finished, this, [this] {
+        ui.actionInstalledMods->setEnabled(true);
+        ui.actionReload->setEnabled(true);
+    });
+    connect(exchange, &Job::jobStarted, this, [ended] { disconnect(ended); });
     connect(exchange, &StartupExchange::versionReplyTaken, this,
             [this] { startupPassedVersionCheck = true; });
     connect(exchange, &StartupExchange::modLoaderReported, this, &KavraVodavi::takeModLoaderReport);
     connect(exchange, &StartupExchange::catalogueReceived, this, &KavraVodavi::showCatalogue);
     reporter->follow(exchange);
     exchange->start();
+}
+
+void KavraVodavi::reload()
+{
+    removeCatalogueTabs();
+    ui.tabWidget->setEnabled(false);
+    ui.patchButton->setEnabled(false);
+    ui.progressBar->setMaximum(0);
+    ui.modLoaderUpdateWidget->hide();
+    game.modLoaderArchiveSha256 = QString();
+    game.modLoaderOutOfDate = false;
+    startupPassedVersionCheck = false;
+    startExchange();
+}
+
+void KavraVodavi::removeCatalogueTabs()
+{
+    while (QWidget *page = ui.tabWidget->widget(0)) {
+        // No page owns its model; guarded all the same, should one come to.
+        const QTableView *table = findModlistTable(page);
+        const QPointer<QAbstractItemModel> model = table ? table->model() : nullptr;
+        delete page;
+        delete model;
+    }
+}
+
+void KavraVodavi::showInstalledMods()
+{
+    InstalledModsDialog dialog(
+        this, game.gameDirectory,
+        [this](QWidget *askingFrom, const Mod &mod) { return uninstallMod(mod, askingFrom); });
+    dialog.exec();
 }
 
 void KavraVodavi::takeModLoaderReport(const QString &archiveSha256, bool installedDiffers)

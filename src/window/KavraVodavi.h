@@ -10,10 +10,12 @@
 #include <QString>
 #include <QUrl>
 
+class Job;
 class JobReporter;
 class ModArchiveJob;
 class QFile;
 class QTemporaryDir;
+struct Mod;
 struct archive;
 
 // The main window. It only shows: each command starts a job, whose signals one JobReporter turns
@@ -34,6 +36,9 @@ public:
     void downloadMod(ModArchiveJob *job);
     void installSelectedMod();
     void uninstallSelectedMod();
+    // Asks over askingFrom, then takes the mod out by its record; the catalogue's rows of the mod
+    // show it. The job, or null when there was nothing to take out or the player declined.
+    Job *uninstallMod(const Mod &mod, QWidget *askingFrom);
     void updateModLoader();
     // Extracts on the window's thread, its problems on the status line.
     bool extractArchive(QFile *file, const QTemporaryDir &directory);
@@ -45,6 +50,10 @@ public:
 
 private:
     void startExchange();
+    // The start-up exchange again, in place of the catalogue it showed.
+    void reload();
+    void removeCatalogueTabs();
+    void showInstalledMods();
     void takeModLoaderReport(const QString &archiveSha256, bool installedDiffers);
     void showCatalogue(const QJsonArray &categories);
     void markModLoaderInstalled();

@@ -1,50 +1,70 @@
 #include "KavraVodavi.h"
 
 #include "base/records/Mod.h"
+#include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/RecordRepair.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "catalogue/RowRefresh.h"
 #include "jobs/UninstallJob.h"
 #include "window/JobReporter.h"
 
+#include <QAbstractItemModel>
 #include <QMessageBox>
+#include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
-bool confirmUninstall(QWidget *window, const Mod &mod, bool ranPatcher)
+bool confirmUninstall(QWidget *parent, const QDir &gameDirectory, const Mod &mod)
 {
-    QString text = QStringLiteral("Uninstall ") + quotedName(mod)
-        + QStringLiteral("? Its files are taken out of the game directory and the files it "
-                         "replaced or removed are put back.");
-    if (ranPatcher) {
-        text += QStringLiteral("\n\nThis mod ran a patcher when it was installed: the patcher's "
-                               "changes cannot be taken back.");
+    // A record that cannot be used is confirmed too: the uninstall then says why it changes
+    // nothing.
+    RecordHead head;
+    readRecordHead(gameDirectory, mod.id, &head);
+    QString text = KavraVodavi::tr("Uninstall %1? Its files are taken out of the game directory "
+                                   "and the files it replaced or removed are put back.")
+                       .arg(quotedName(mod));
+    if (head.ranPatcher) {
+        text += KavraVodavi::tr("\n\nThis mod ran a patcher when it was installed: the patcher's "
+                                "changes cannot be taken back.");
     }
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Uninstall"), text,
-                    QMessageBox::Yes | QMessageBox::No, window);
+    QMessageBox box(QMessageBox::Question, KavraVodavi::tr("Uninstall"), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+// Every row of the mod, on any tab, reads its "Last Installed" again.
+void refreshRowsOf(QTabWidget *tabs, const QString &modId)
+{
+    for (int page = 0; page < tabs->count(); ++page) {
+        const QTableView *table = findModlistTable(tabs->widget(page));
+        const QAbstractItemModel *model = table ? table->model() : nullptr;
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            const QModelIndex index = model->index(row, 0);
+            if (index.data(Qt::UserRole).value<Mod>().id == modId)
+                refreshRow(index);
+        }
+    }
 }
 
 } // namespace
 
 void KavraVodavi::uninstallSelectedMod()
 {
-    const std::optional<SelectedMod> selected = selectedMod(ui.tabWidget);
-    if (!selected)
-        return;
-    const Mod &mod = selected->mod;
-    if (!hasSomethingToUninstall(game.gameDirectory, mod.id))
-        return;
-    // A record that cannot be used is confirmed too: the uninstall then says why it changes
-    // nothing.
-    InstallationRecord record;
-    openInstallationRecord(game.gameDirectory, mod.id, &record);
-    if (!confirmUninstall(this, mod, record.ranPatcher))
-        return;
+    if (const std::optional<SelectedMod> selected = selectedMod(ui.tabWidget))
+        uninstallMod(selected->mod, this);
+}
 
+Job *KavraVodavi::uninstallMod(const Mod &mod, QWidget *askingFrom)
+{
+    if (!hasSomethingToUninstall(game.gameDirectory, mod.id)
+        || !confirmUninstall(askingFrom, game.gameDirectory, mod))
+        return nullptr;
     auto *job = new UninstallJob(this, mod, game.gameDirectory);
-    connect(job, &UninstallJob::modUninstalled, this, [row = selected->row] { refreshRow(row); });
+    connect(job, &UninstallJob::modUninstalled, this,
+            [this, id = mod.id] { refreshRowsOf(ui.tabWidget, id); });
     reporter->follow(job);
     job->start();
+    return job;
 }

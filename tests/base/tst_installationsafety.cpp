@@ -363,7 +363,7 @@ private slots:
             << editFirst(QStringLiteral("kept"), QStringLiteral("yes")) << damaged;
         QTest::newRow("unknown version") << Damage([](const QDir &gameDirectory, const QDir &) {
             QJsonObject record = recordObject(gameDirectory);
-            record.insert(QStringLiteral("version"), 3);
+            record.insert(QStringLiteral("version"), 1000);
             return writeRecordObject(gameDirectory, record);
         }) << QStringLiteral("it was written in a format this version does not know");
         QTest::newRow("..") << outsidePath(QStringLiteral("../../../../../../../..")) << damaged;

@@ -3,7 +3,9 @@
 #include "TestTree.h"
 #include "TreeWithLinks.h"
 #include "base/files/OwnFolder.h"
+#include "base/records/InstalledVersions.h"
 #include "base/uninstall/InstallationRecord.h"
+#include "base/uninstall/InstalledMods.h"
 #include "base/uninstall/Uninstall.h"
 
 #include <QDir>
@@ -285,14 +287,18 @@ private slots:
             gameDirectory.filePath(ownFolderName() + QStringLiteral("/record.json"))));
     }
 
-    // Every name a game file may have, and every state, comes back from the record as it was
-    // written: a digest is held in memory as its bytes, anything else as its text.
+    // Every name a game file or a mod may have, and every state, comes back from the record as it
+    // was written: a digest is held in memory as its bytes, anything else as its text. The head
+    // reads alone the same.
     void recordKeepsEveryName()
     {
         QTemporaryDir directory;
         const QDir gameDirectory(directory.path());
         InstallationRecord written;
-        written.ranPatcher = true;
+        written.head.ranPatcher = true;
+        written.head.displayName = QStringLiteral("\"HD\" Textures,\n\u202e\u6f22\u5b57}");
+        written.head.version = QStringLiteral("1.0-rc\t2");
+        written.head.installedAt = QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58), Qt::UTC);
         const QString digest = QStringLiteral("0123456789abcdef").repeated(4);
         const QStringList states {digest, digest.toUpper(), QStringLiteral("other"),
                                   QStringLiteral("ab12"), QString()};
@@ -316,7 +322,14 @@ private slots:
         QString reason;
         QCOMPARE(readInstallationRecord(gameDirectory, QStringLiteral("m"), &read, &reason),
                  RecordReading::Read);
-        QCOMPARE(read.ranPatcher, true);
+        RecordHead head;
+        QCOMPARE(readRecordHead(gameDirectory, QStringLiteral("m"), &head), RecordReading::Read);
+        for (const RecordHead &readHead : {read.head, head}) {
+            QCOMPARE(readHead.ranPatcher, true);
+            QCOMPARE(readHead.displayName, written.head.displayName);
+            QCOMPARE(readHead.version, written.head.version);
+            QCOMPARE(readHead.installedAt, written.head.installedAt);
+        }
         QCOMPARE(read.createdFolders, written.createdFolders);
         QCOMPARE(read.files.size(), written.files.size());
         for (int i = 0; i < read.files.size(); ++i) {
@@ -327,6 +340,55 @@ private slots:
             QVERIFY(a.kept == b.kept && a.pending == b.pending && a.written == b.written);
             QVERIFY(a.firstTouched == b.firstTouched && a.lastTouched == b.lastTouched);
         }
+    }
+
+    // Records written before the mod's name, version and time were kept: the list shows the id,
+    // the version the settings remember (if any) and the time the record was written; a patcher
+    // that ran is still known.
+    void olderRecordsListByTheirId_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("rememberedVersion");
+        const QByteArray file = "{\"path\": \"a.pak\", \"kept\": false, \"written\": \"\", "
+                                "\"firstTouched\": \"1\", \"lastTouched\": \"1\"}";
+        QTest::newRow("written line by line")
+            << "{\"version\": 2, \"ranPatcher\": true,\n\"files\": [\n" + file
+                + "],\n\"createdFolders\": []}\n"
+            << QStringLiteral("0.3");
+        QTest::newRow("written as one document")
+            << "{\n    \"createdFolders\": [\n    ],\n    \"files\": [\n        " + file
+                + "\n    ],\n    \"ranPatcher\": true,\n    \"version\": 2\n}\n"
+            << QString();
+        QTest::newRow("without a version")
+            << "{\"files\": [" + file + "], \"createdFolders\": [], \"ranPatcher\": true}"
+            << QStringLiteral("0.1");
+    }
+
+    void olderRecordsListByTheirId()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, rememberedVersion);
+        QTemporaryDir directory;
+        const QDir gameDirectory(directory.path());
+        const QString id = QStringLiteral("legacy");
+        const QDir folder = recordFolder(gameDirectory, id);
+        QVERIFY(folder.mkpath(QStringLiteral(".")));
+        QVERIFY(writeTree(folder.path(), {{QStringLiteral("record.json"), record}}));
+        const QDateTime written =
+            QFileInfo(folder.filePath(QStringLiteral("record.json"))).lastModified().toUTC();
+        forgetInstalledVersion(id);
+        if (!rememberedVersion.isEmpty())
+            recordInstalledVersion(id, rememberedVersion);
+
+        RecordHead head;
+        QCOMPARE(readRecordHead(gameDirectory, id, &head), RecordReading::Read);
+        QVERIFY(head.ranPatcher);
+        const QList<InstalledMod> mods = installedMods(gameDirectory);
+        QCOMPARE(mods.size(), 1);
+        QCOMPARE(mods.first().id, id);
+        QCOMPARE(mods.first().displayName, id);
+        QCOMPARE(mods.first().version, rememberedVersion);
+        QCOMPARE(mods.first().installedAt, written);
     }
 
     // An empty id would name our own folder itself, which holds every mod's record: the record

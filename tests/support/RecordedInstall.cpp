@@ -16,12 +16,12 @@ bool writeExtractedMod(const QString &extracted, const ModFiles &mod)
 }
 
 QString installStaged(const QDir &gameDirectory, const QString &modId, const QDir &staged,
-                      bool ranPatcher)
+                      const RecordHead &head)
 {
     const QString deleteList = staged.filePath(QStringLiteral("DELETE"));
     RecordedInstallation installation(gameDirectory, modId, staged,
                                       QFileInfo::exists(deleteList) ? deleteList : QString());
-    if (!installation.open() || !installation.plan(ranPatcher))
+    if (!installation.open() || !installation.plan(head))
         return installation.error();
     switch (installation.merge()) {
     case RecordedInstallation::MergeResult::Merged:
@@ -35,13 +35,13 @@ QString installStaged(const QDir &gameDirectory, const QString &modId, const QDi
 }
 
 QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
-                        bool ranPatcher)
+                        const RecordHead &head)
 {
     // As the program extracts: into a staging folder of the game directory.
     const StagingFolder staging(gameDirectory);
     if (!staging.isValid() || !writeTree(staging.path(), readTree(extracted.path())))
         return QStringLiteral("the mod's files could not be staged");
-    return installStaged(gameDirectory, modId, QDir(staging.path()), ranPatcher);
+    return installStaged(gameDirectory, modId, QDir(staging.path()), head);
 }
 
 QString installRecorded(const QDir &gameDirectory, const ModFiles &mod)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestTree.h"
+#include "base/uninstall/RecordContents.h"
 
 #include <QDir>
 #include <QString>
@@ -20,9 +21,9 @@ bool writeExtractedMod(const QString &extracted, const ModFiles &mod);
 // before it changes anything: the record opened, the plan saved, the merge (which moves the staged
 // files), the delete list. The reason of the first failure, or an empty string.
 QString installStaged(const QDir &gameDirectory, const QString &modId, const QDir &staged,
-                      bool ranPatcher = false);
+                      const RecordHead &head = RecordHead());
 // The same from a copy of the extracted files in a staging folder of the game directory, as the
 // program extracts; extracted stays as it is.
 QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
-                        bool ranPatcher = false);
+                        const RecordHead &head = RecordHead());
 QString installRecorded(const QDir &gameDirectory, const ModFiles &mod);

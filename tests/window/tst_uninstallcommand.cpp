@@ -64,8 +64,10 @@ private slots:
             QVERIFY(writeTree(extracted.path(),
                               {{QStringLiteral("data/base.pak"), "textured"},
                                {QStringLiteral("new.txt"), "new"}}));
+            RecordHead patched;
+            patched.ranPatcher = true;
             QCOMPARE(installRecorded(gameDirectory, QStringLiteral("textures"),
-                                     QDir(extracted.path()), true),
+                                     QDir(extracted.path()), patched),
                      QString());
             recordInstalledVersion(QStringLiteral("textures"), QStringLiteral("1.0"));
         }

@@ -25,7 +25,7 @@ bool InstallationJournal::open(QString *reason)
 }
 
 QString InstallationJournal::plan(const QStringList &paths, const QStringList &newFolders,
-                                  bool ranPatcher)
+                                  const RecordHead &head)
 {
     for (const QString &path : paths) {
         if (!isRecordablePath(path))
@@ -42,7 +42,10 @@ QString InstallationJournal::plan(const QStringList &paths, const QStringList &n
         if (!record.createdFolders.contains(folder))
             record.createdFolders.append(folder);
     }
-    record.ranPatcher = record.ranPatcher || ranPatcher;
+    // The record names the mod as its last installation did; a patcher that ran once stays run.
+    const bool ranPatcher = record.head.ranPatcher || head.ranPatcher;
+    record.head = head;
+    record.head.ranPatcher = ranPatcher;
     return save(paths);
 }
 

@@ -20,10 +20,10 @@ public:
     // Reads the record, completed where an earlier installation was cut short. False when it is
     // refused, with the reason.
     bool open(QString *reason);
-    // Names the paths (relative to the game directory) that the installation may change and the
-    // folders it will make, and saves that before anything is changed. Returns why the save
-    // failed, or an empty string.
-    QString plan(const QStringList &paths, const QStringList &newFolders, bool ranPatcher);
+    // Names the paths (relative to the game directory) that the installation may change, the
+    // folders it will make and the installation itself, and saves that before anything is changed.
+    // Returns why the save failed, or an empty string.
+    QString plan(const QStringList &paths, const QStringList &newFolders, const RecordHead &head);
     // Saves what was done, with the paths of steps still to come named as planned.
     QString save(const QStringList &stillToCome = QStringList());
 

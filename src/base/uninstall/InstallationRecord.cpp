@@ -77,37 +77,81 @@ bool hasInstallationRecord(const QDir &gameDirectory, const QString &modId)
     return QFileInfo::exists(recordFolder(gameDirectory, modId).filePath(recordFileName));
 }
 
+namespace {
+
+// The record's file opened for reading, unless it or a folder of ours is a link or missing.
+RecordReading openRecordFile(const QDir &gameDirectory, const QString &modId, QFile *file,
+                             QString *why)
+{
+    if (modId.isEmpty()) {
+        *why = QStringLiteral("the mod has no id");
+        return RecordReading::Refused;
+    }
+    file->setFileName(recordFolder(gameDirectory, modId).filePath(recordFileName));
+    const QFileInfo info(*file);
+    const bool missing = !info.exists() && !info.isSymLink();
+    if (!ourFoldersAreReal(gameDirectory, modId)
+        || (!missing && (info.isSymLink() || !info.isFile()))) {
+        *why = QStringLiteral("a folder or file of the record is a link or of the wrong kind");
+        return RecordReading::Refused;
+    }
+    if (missing)
+        return RecordReading::Missing;
+    if (!file->open(QIODevice::ReadOnly)) {
+        *why = file->errorString();
+        return RecordReading::Refused;
+    }
+    return RecordReading::Read;
+}
+
+// Records written before the time of the installation was kept are dated by their file.
+void dateByFile(const QFile &file, RecordHead *head)
+{
+    if (!head->installedAt.isValid())
+        head->installedAt = QFileInfo(file).lastModified().toUTC();
+}
+
+} // namespace
+
 RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &modId,
                                      InstallationRecord *record, QString *reason)
 {
     QString ignored;
     QString &why = reason ? *reason : ignored;
-    if (modId.isEmpty()) {
-        why = QStringLiteral("the mod has no id");
-        return RecordReading::Refused;
-    }
-    const QString path = recordFolder(gameDirectory, modId).filePath(recordFileName);
-    const QFileInfo info(path);
-    const bool missing = !info.exists() && !info.isSymLink();
-    if (!ourFoldersAreReal(gameDirectory, modId)
-        || (!missing && (info.isSymLink() || !info.isFile()))) {
-        why = QStringLiteral("a folder or file of the record is a link or of the wrong kind");
-        return RecordReading::Refused;
-    }
-    if (missing)
-        return RecordReading::Missing;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        why = file.errorString();
-        return RecordReading::Refused;
-    }
+    QFile file;
+    const RecordReading opened = openRecordFile(gameDirectory, modId, &file, &why);
+    if (opened != RecordReading::Read)
+        return opened;
     if (!recordFromJson(file.readAll(), record, &why))
         return RecordReading::Refused;
+    dateByFile(file, &record->head);
     if (!keptFilesStayInside(gameDirectory, modId, *record)) {
         why = QStringLiteral("a folder of the kept files is a link");
         return RecordReading::Refused;
     }
     return RecordReading::Read;
+}
+
+RecordReading readRecordHead(const QDir &gameDirectory, const QString &modId, RecordHead *head,
+                             QString *reason)
+{
+    QString ignored;
+    QString &why = reason ? *reason : ignored;
+    QFile file;
+    const RecordReading opened = openRecordFile(gameDirectory, modId, &file, &why);
+    if (opened != RecordReading::Read)
+        return opened;
+    // A head longer than this is no head we wrote for a mod's name and version.
+    constexpr qint64 longestHead = 64 * 1024;
+    if (recordHeadFromJson(file.readLine(longestHead), head)) {
+        dateByFile(file, head);
+        return RecordReading::Read;
+    }
+    // An early version wrote the head after the files: the whole record says it.
+    InstallationRecord record;
+    const RecordReading whole = readInstallationRecord(gameDirectory, modId, &record, reason);
+    *head = record.head;
+    return whole;
 }
 
 QString writeInstallationRecord(const QDir &gameDirectory, const QString &modId,

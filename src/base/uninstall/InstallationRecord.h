@@ -21,6 +21,10 @@ enum class RecordReading { Missing, Read, Refused };
 // ours that is a link) is refused with the reason.
 RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &modId,
                                      InstallationRecord *record, QString *reason = nullptr);
+// The head alone, from the record's first line: quick however many files the record names. Read
+// whole only where an early version wrote the head after the files.
+RecordReading readRecordHead(const QDir &gameDirectory, const QString &modId, RecordHead *head,
+                             QString *reason = nullptr);
 // Saved durably, with the steps to come named as pending; the reason it failed, or an empty
 // string.
 QString writeInstallationRecord(const QDir &gameDirectory, const QString &modId,

@@ -3,6 +3,7 @@
 #include "base/uninstall/FileState.h"
 
 #include <QBitArray>
+#include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -29,9 +30,20 @@ struct RecordedFile
 // of that directory, so that it goes wherever the game's files go and the originals can be kept
 // there by hard link on the same file system. Written ahead: it names every path before the path
 // is changed.
-struct InstallationRecord
+// The installation as a whole, at the head of the record: it reads without the files, so that the
+// installed mods are listed quickly however many files each wrote.
+struct RecordHead
 {
     bool ranPatcher = false;
+    // The mod as its last installation named it; empty in records written before they were kept.
+    QString displayName;
+    QString version;
+    QDateTime installedAt; // UTC
+};
+
+struct InstallationRecord
+{
+    RecordHead head;
     QList<RecordedFile> files;
     QStringList createdFolders; // relative, in the order they were made
 };

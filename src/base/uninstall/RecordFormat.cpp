@@ -2,6 +2,7 @@
 
 #include "base/uninstall/RecordedPath.h"
 
+#include <QDateTime>
 #include <QIODevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,8 +10,10 @@
 
 namespace {
 
-// Records before this one carry no version; they are read as they are.
-const int formatVersion = 2;
+// Records before the first version carry none; they are read as they are. Version 3 added the
+// mod's name, version and time of installation to the head.
+const int firstVersion = 2;
+const int formatVersion = 3;
 
 // JSON's string escapes; everything else goes as UTF-8.
 void appendString(QByteArray &out, const QString &text)
@@ -127,6 +130,33 @@ bool writeFiles(PieceWriter &writer, const InstallationRecord &record, const Ste
     return true;
 }
 
+// Anything but a whole number reads as 0.
+bool isKnownVersion(const QJsonValue &version)
+{
+    const int number = version.toInt();
+    return number >= firstVersion && number <= formatVersion;
+}
+
+// The head's fields, each checked for its type; those an older version did not write stay empty.
+bool parseHead(const QJsonObject &object, RecordHead *head)
+{
+    const QJsonValue ranPatcher = object.value(QLatin1String("ranPatcher"));
+    const QJsonValue name = object.value(QLatin1String("displayName"));
+    const QJsonValue version = object.value(QLatin1String("installedVersion"));
+    const QJsonValue at = object.value(QLatin1String("installedAt"));
+    const auto isTextOrAbsent = [](const QJsonValue &value) {
+        return value.isString() || value.isUndefined();
+    };
+    if (!ranPatcher.isBool() || !isTextOrAbsent(name) || !isTextOrAbsent(version)
+        || !isTextOrAbsent(at))
+        return false;
+    head->ranPatcher = ranPatcher.toBool();
+    head->displayName = name.toString();
+    head->version = version.toString();
+    head->installedAt = QDateTime::fromString(at.toString(), Qt::ISODate).toUTC();
+    return true;
+}
+
 // Reads a record from JSON, every value checked for its type; false at the first that is not
 // what a record holds.
 class RecordParser
@@ -137,17 +167,15 @@ public:
     bool parse(InstallationRecord *record, QString *reason)
     {
         const QJsonValue version = object.value(QLatin1String("version"));
-        if (!version.isUndefined() && version != QJsonValue(formatVersion)) {
+        if (!version.isUndefined() && !isKnownVersion(version)) {
             *reason = QStringLiteral("it was written in a format this version does not know");
             return false;
         }
         const bool versioned = !version.isUndefined();
-        const QJsonValue ranPatcher = object.value(QLatin1String("ranPatcher"));
         const QJsonValue files = object.value(QLatin1String("files"));
         const QJsonValue folders = object.value(QLatin1String("createdFolders"));
-        if (!ranPatcher.isBool() || !files.isArray() || !folders.isArray())
+        if (!parseHead(object, &record->head) || !files.isArray() || !folders.isArray())
             return damaged(reason);
-        record->ranPatcher = ranPatcher.toBool();
         for (const QJsonValue &value : files.toArray()) {
             RecordedFile file;
             if (!value.isObject() || !parseFile(value.toObject(), versioned, &file))
@@ -201,8 +229,13 @@ private:
 bool writeRecordJson(QIODevice &out, const InstallationRecord &record, const StepsToCome &toCome)
 {
     PieceWriter writer(out);
+    // The head on the first line, alone: it reads without the files.
+    const RecordHead &head = record.head;
     writer.piece += "{\"version\": " + QByteArray::number(formatVersion);
-    appendField(writer.piece, "ranPatcher", record.ranPatcher);
+    appendField(writer.piece, "ranPatcher", head.ranPatcher);
+    appendField(writer.piece, "displayName", head.displayName);
+    appendField(writer.piece, "installedVersion", head.version);
+    appendField(writer.piece, "installedAt", head.installedAt.toUTC().toString(Qt::ISODate));
     writer.piece += ",\n\"files\": ";
     if (!writeFiles(writer, record, toCome))
         return false;
@@ -227,4 +260,18 @@ bool recordFromJson(const QByteArray &json, InstallationRecord *record, QString 
         return false;
     }
     return RecordParser(document.object()).parse(record, reason);
+}
+
+bool recordHeadFromJson(const QByteArray &firstLine, RecordHead *head)
+{
+    QByteArray object = firstLine.trimmed();
+    if (object.endsWith(','))
+        object.chop(1);
+    object += '}';
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(object, &error);
+    *head = RecordHead();
+    return error.error == QJsonParseError::NoError && document.isObject()
+        && isKnownVersion(document.object().value(QLatin1String("version")))
+        && parseHead(document.object(), head);
 }

@@ -24,7 +24,7 @@ bool RecordedInstallation::open()
     return false;
 }
 
-bool RecordedInstallation::plan(bool ranPatcher)
+bool RecordedInstallation::plan(const RecordHead &head)
 {
     mergePlan = planMerge(extracted, gameDirectory);
     QStringList mergedPaths;
@@ -47,7 +47,7 @@ bool RecordedInstallation::plan(bool ranPatcher)
                 deletedPaths.append(relative);
         }
     }
-    return saved(journal.plan(mergedPaths + deletedPaths, newFolders, ranPatcher));
+    return saved(journal.plan(mergedPaths + deletedPaths, newFolders, head));
 }
 
 RecordedInstallation::MergeResult RecordedInstallation::merge(const ProgressSink &onStep)

@@ -20,9 +20,10 @@ public:
 
     // Reads the record of earlier installations. False when it cannot be used; nothing may change.
     bool open();
-    // Saves every change the merge and the delete list may make before any is made. False when
-    // that could not be saved; nothing may change.
-    bool plan(bool ranPatcher);
+    // Saves every change the merge and the delete list may make before any is made, with the head:
+    // the mod as this installation names it and whether its patcher ran. False when that could not
+    // be saved; nothing may change.
+    bool plan(const RecordHead &head);
 
     enum class MergeResult { Merged, CopyFailed, NotSaved };
     // onStep hears how many of mergeSteps() are done.
