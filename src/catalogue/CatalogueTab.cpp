@@ -22,7 +22,7 @@ void addCatalogueTab(QTabWidget *tabs, QPushButton *installButton, const QString
     QTableView *table = findModlistTable(page);
     // A page joins the end of the window's focus chain; Tab should reach Install after the table.
     QWidget::setTabOrder(table, installButton);
-    // Not owned by the table; the catalogue lives as long as the program.
+    // Not owned by the table; the window deletes the models when it loads the catalogue again.
     table->setModel(new ModlistModel(mods));
     table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, installButton,

@@ -1,6 +1,9 @@
 #include "Download.h"
 
+#include "jobs/DiskSpace.h"
 #include "jobs/Job.h"
+#include "jobs/OffThread.h"
+#include "jobs/ReplyWatch.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -13,6 +16,8 @@ namespace {
 constexpr qint64 readChunkSize = 8192;
 // Without a bound Qt keeps reading from the network into memory while the disk is slower.
 constexpr qint64 replyBufferSize = 1024 * 1024;
+// A body of unknown length looks at the disk's free space this often.
+constexpr qint64 spaceCheckInterval = 16 * 1024 * 1024;
 
 QString errorLine(const QString &reason)
 {
@@ -30,7 +35,7 @@ QString fileErrorLine(QFile *target)
 } // namespace
 
 Download::Download(Job *job, const QUrl &url, const QString &expectedSha256, QFile *target,
-                   const DownloadEnd &onEnd)
+                   const DownloadEnd &onEnd, const QByteArray &resumeValidator)
     : QObject(job), job(job), expectedSha256(expectedSha256), target(target), onEnd(onEnd)
 {
     auto *manager = new QNetworkAccessManager(this);
@@ -41,22 +46,91 @@ Download::Download(Job *job, const QUrl &url, const QString &expectedSha256, QFi
     manager->setConfiguration(QNetworkConfiguration());
     QT_WARNING_POP
 #endif
-    reply = manager->get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    if (!resumeValidator.isEmpty() && target->size() > 0) {
+        resumedAt = target->size();
+        request.setRawHeader("Range", "bytes=" + QByteArray::number(resumedAt) + '-');
+        // Should the body have changed since, the server sends it whole.
+        request.setRawHeader("If-Range", resumeValidator);
+    }
+    reply = manager->get(request);
     reply->setReadBufferSize(replyBufferSize);
-    connect(reply, &QNetworkReply::downloadProgress, job, [job](qint64 received, qint64 total) {
-        emit job->progress(received, qMax(total, 0LL));
+    TransferLimits limits;
+    limits.refuseRedirects = true;
+    watch = new ReplyWatch(reply, limits);
+    connect(reply, &QNetworkReply::downloadProgress, job, [this](qint64 received, qint64 total) {
+        emit this->job->progress(resumedAt + received, total > 0 ? resumedAt + total : 0);
     });
+    connect(reply, &QNetworkReply::metaDataChanged, this, &Download::takeAnswer);
     connect(reply, &QNetworkReply::readyRead, this, &Download::drain);
     connect(reply, &QNetworkReply::readChannelFinished, this, &Download::finish);
+}
+
+void Download::stop(const QString &reason)
+{
+    disconnect(reply, &QNetworkReply::downloadProgress, job, nullptr);
+    watch->stop(reason);
+}
+
+void Download::takeAnswer()
+{
+    if (watch->stopped())
+        return;
+    const QByteArray entityTag = reply->rawHeader("ETag");
+    // A weak tag may not be resumed by: its bodies need not be the same byte for byte.
+    serverValidator = !entityTag.isEmpty() && !entityTag.startsWith("W/")
+        ? entityTag
+        : reply->rawHeader("Last-Modified");
+    if (resumedAt > 0 && !startsWhereAsked())
+        return;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    announcedLength = length.isValid() ? length.toLongLong() : -1;
+    if (announcedLength > 0)
+        mayWrite(announcedLength);
+}
+
+// A partial answer must go on where the file ends; a whole one replaces what the file held.
+bool Download::startsWhereAsked()
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 206) {
+        resumedAt = 0;
+        if (!target->resize(0) || !target->seek(0)) {
+            stop(target->errorString());
+            return false;
+        }
+        return true;
+    }
+    const QByteArray range = reply->rawHeader("Content-Range");
+    if (!range.startsWith("bytes " + QByteArray::number(resumedAt) + '-')) {
+        stop(QStringLiteral("The server sent another part of the file than the one asked for."));
+        return false;
+    }
+    return true;
+}
+
+// Whether the disk can take this many more bytes and keep its reserve; stops the download if not.
+bool Download::mayWrite(qint64 bytes)
+{
+    const QString shortage = diskSpaceShortage(target->fileName(), bytes);
+    if (shortage.isEmpty())
+        return true;
+    stop(shortage);
+    return false;
 }
 
 void Download::drain()
 {
     char chunk[readChunkSize];
-    while (reply->bytesAvailable() > 0) {
+    while (!watch->stopped() && reply->bytesAvailable() > 0) {
         const qint64 read = reply->read(chunk, readChunkSize);
         if (read <= 0)
             return;
+        if (announcedLength < 0 && writtenLength + read > nextSpaceCheck) {
+            if (!mayWrite(spaceCheckInterval))
+                return;
+            nextSpaceCheck += spaceCheckInterval;
+        }
         if (target->write(chunk, read) != read) {
             // A short file must not be passed on. Aborting finishes the reply at once, which
             // reports the file's error.
@@ -64,6 +138,7 @@ void Download::drain()
             reply->abort();
             return;
         }
+        writtenLength += read;
         if (!expectedSha256.isEmpty())
             written.addData(chunk, size_t(read));
     }
@@ -74,8 +149,8 @@ void Download::finish()
     // A failed write aborts the reply; the file knows why, the reply only says it was cancelled.
     if (target->error() != QFileDevice::NoError)
         onEnd(fileErrorLine(target));
-    else if (reply->error() != QNetworkReply::NoError)
-        onEnd(errorLine(reply->errorString()));
+    else if (!watch->failureLine().isEmpty())
+        onEnd(watch->failureLine());
     else if (!target->flush())
         onEnd(fileErrorLine(target));
     else
@@ -84,17 +159,31 @@ void Download::finish()
 
 void Download::checkDigest()
 {
-    // Where the continuation finds the file: at its start, or at its end once a digest was checked,
-    // as if the check had read it.
     if (expectedSha256.isEmpty()) {
+        // The continuation finds the file at its start.
         target->seek(0);
         handOver();
-    } else if (written.hexDigest() == expectedSha256.toLower()) {
+    } else if (resumedAt == 0) {
+        compareDigest(written.hexDigest());
+    } else {
+        // Only the rest went through the digest; the whole file is read once more, off this
+        // thread.
+        runOffThread<QString>(
+            job, [path = target->fileName()](WorkReport &) { return sha256OfFile(path); },
+            [this](const QString &digest) { compareDigest(digest); });
+    }
+}
+
+void Download::compareDigest(const QString &digest)
+{
+    if (digest == expectedSha256.toLower()) {
+        // At the end, as if the check had read it.
         target->seek(target->size());
         handOver();
-    } else {
-        onEnd(errorLine(QStringLiteral("Downloaded data has incorrect hash.")));
+        return;
     }
+    mismatched = true;
+    onEnd(errorLine(QStringLiteral("Downloaded data has incorrect hash.")));
 }
 
 void Download::handOver()

@@ -11,6 +11,7 @@
 class Job;
 class QFile;
 class QNetworkReply;
+class ReplyWatch;
 
 // Receives the end of a download: empty when the file is whole and its digest matched, else the
 // status line that says why not.
@@ -19,19 +20,34 @@ using DownloadEnd = std::function<void(const QString &failureLine)>;
 // One GET into a file that the caller created, opened and keeps: streams the body on the job's
 // thread while the job reports its progress, taking the SHA-256 of exactly the bytes written as
 // they go, so the file is not read again; checks it (unless no digest is expected) and hands over.
-// Each download has its own access manager.
+// Follows no redirect, and fails rather than fill the disk or wait for ever. Given the validator of
+// what the file already holds, asks only for the rest (Range, If-Range) and checks the digest of
+// the whole file; a whole body in answer starts the file over. Each download has its own access
+// manager.
 class Download : public QObject
 {
     Q_OBJECT
 
 public:
     Download(Job *job, const QUrl &url, const QString &expectedSha256, QFile *target,
-             const DownloadEnd &onEnd);
+             const DownloadEnd &onEnd, const QByteArray &resumeValidator = QByteArray());
+
+    // Ends the transfer now; its end then reports this reason.
+    void stop(const QString &reason);
+    // What the server said identifies this version of the body (a strong ETag, else
+    // Last-Modified): what a later try resumes by. Empty when it said nothing usable.
+    QByteArray validator() const { return serverValidator; }
+    // The body came whole but was not the one expected: nothing of it is worth keeping.
+    bool digestMismatched() const { return mismatched; }
 
 private:
+    void takeAnswer();
+    bool startsWhereAsked();
     void drain();
+    bool mayWrite(qint64 bytes);
     void finish();
     void checkDigest();
+    void compareDigest(const QString &digest);
     void handOver();
 
     Job *job;
@@ -39,5 +55,12 @@ private:
     QFile *target;
     DownloadEnd onEnd;
     QNetworkReply *reply = nullptr;
+    ReplyWatch *watch = nullptr;
     Sha256 written;
+    qint64 resumedAt = 0; // bytes the file held before this transfer
+    QByteArray serverValidator;
+    bool mismatched = false;
+    qint64 announcedLength = -1;
+    qint64 writtenLength = 0;
+    qint64 nextSpaceCheck = 0;
 };

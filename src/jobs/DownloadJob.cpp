@@ -13,14 +13,25 @@ DownloadJob::DownloadJob(QObject *parent, const QUrl &url, const QString &expect
 
 void DownloadJob::start()
 {
-    new Download(this, url, expectedSha256, target, [this](const QString &failureLine) {
-        if (failureLine.isEmpty()) {
+    download = new Download(this, url, expectedSha256, target, [this](const QString &failureLine) {
+        if (failureLine.isEmpty() && !cancelRequested()) {
             onDownloaded();
         } else {
-            target->close();
+            // A plain file would stay behind at whatever size it reached.
+            target->remove();
             delete target;
-            reportDownloadFailure(failureLine);
+            if (cancelRequested())
+                reportCancelled(QStringLiteral("Cancelled the download."));
+            else
+                reportDownloadFailure(failureLine);
         }
         endIdle();
     });
+}
+
+void DownloadJob::cancel()
+{
+    Job::cancel();
+    if (download)
+        download->stop(QStringLiteral("Cancelled."));
 }

@@ -2,10 +2,12 @@
 
 #include "jobs/Job.h"
 
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
 
+class Download;
 class QFile;
 
 // Called once after an error-free, digest-checked download; owns the downloaded file from then on.
@@ -13,7 +15,7 @@ using DownloadContinuation = std::function<void()>;
 
 // A download of a file the caller created and opened, ended as every download ends: a failed
 // reply, write or digest is reported and the file discarded, or the continuation runs; then the
-// window is idle again.
+// window is idle again. A Cancel discards the file as a failure does, without the box.
 class DownloadJob : public Job
 {
     Q_OBJECT
@@ -22,11 +24,13 @@ public:
     DownloadJob(QObject *parent, const QUrl &url, const QString &expectedSha256, QFile *target,
                 const DownloadContinuation &onDownloaded);
 
-    void start();
+    void start() override;
+    void cancel() override;
 
 private:
     QUrl url;
     QString expectedSha256;
     QFile *target;
     DownloadContinuation onDownloaded;
+    QPointer<Download> download;
 };

@@ -4,6 +4,11 @@
 
 Job::Job(QObject *parent) : QObject(parent) { }
 
+void Job::cancel()
+{
+    cancelAsked = true;
+}
+
 void Job::showBox(JobBox::Kind kind, const QString &title, const QString &text)
 {
     emit box(JobBox {kind, title, text});
@@ -11,6 +16,7 @@ void Job::showBox(JobBox::Kind kind, const QString &title, const QString &text)
 
 void Job::showErrorBox(const QString &text)
 {
+    result = JobResult::Failed;
     showBox(JobBox::Kind::Critical, QStringLiteral("Error"), text);
 }
 
@@ -25,6 +31,12 @@ void Job::reportDownloadFailure(const QString &line)
     reportFailure(line, QString::fromLatin1(BoxText::downloadingDataFailed));
 }
 
+void Job::reportCancelled(const QString &line)
+{
+    result = JobResult::Cancelled;
+    emit statusLine(line);
+}
+
 void Job::endIdle()
 {
     emit idle();
@@ -33,6 +45,6 @@ void Job::endIdle()
 
 void Job::end()
 {
-    emit finished();
+    emit finished(result);
     deleteLater();
 }

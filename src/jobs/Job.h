@@ -12,16 +12,25 @@ struct JobBox
     QString text;
 };
 
+// How a job ended.
+enum class JobResult { Succeeded, Failed, Cancelled };
+
 // Work started by a command of the window. It reports only through these signals, which the window
 // turns into its status line, boxes, progress bar and busy state; it knows nothing of widgets. A
-// job lives on the window's thread and runs its blocking steps off it (runOffThread). It deletes
-// itself once finished.
+// job lives on the window's thread and runs its blocking steps off it (runOffThread). It ends once,
+// with one result, and deletes itself then.
 class Job : public QObject
 {
     Q_OBJECT
 
 public:
     explicit Job(QObject *parent);
+
+    virtual void start() = 0;
+    // Asks the job to stop as soon as it can without harm; it ends as usual, with its result. A
+    // step that cannot be stopped runs to its end.
+    virtual void cancel();
+    bool cancelRequested() const { return cancelAsked; }
 
 signals:
     void statusLine(const QString &line);
@@ -38,7 +47,7 @@ signals:
     void jobStarted(Job *job);
     // The program has nothing more to do.
     void exitRequested();
-    void finished();
+    void finished(JobResult result);
 
 protected:
     void showBox(JobBox::Kind kind, const QString &title, const QString &text);
@@ -48,8 +57,16 @@ protected:
     void reportFailure(const QString &statusLine, const QString &boxText);
     // A download that failed, whatever it brought.
     void reportDownloadFailure(const QString &statusLine);
+    // The job stopped for a Cancel and took back what it had begun: says so, and ends cancelled.
+    void reportCancelled(const QString &statusLine);
     // After the last signal: finished, and gone once the window's thread gets back to its loop.
     void end();
     // The end of every job that entered the busy state.
     void endIdle();
+
+private:
+    bool cancelAsked = false;
+    JobResult result = JobResult::Succeeded;
 };
+
+Q_DECLARE_METATYPE(JobResult)

@@ -1,12 +1,14 @@
 #include "ModArchiveJob.h"
 
 #include "base/FreedMemory.h"
+#include "base/StopFlag.h"
 #include "base/archive/ArchiveExtraction.h"
 #include "base/uninstall/StagingFolder.h"
 #include "jobs/ApiEndpoint.h"
 #include "jobs/BoxTexts.h"
 #include "jobs/Download.h"
 #include "jobs/OffThread.h"
+#include "jobs/PartialDownload.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ struct Extraction
     bool extracted = false;
 };
 
-bool extractArchiveFile(const QString &path, const QString &directory, WorkReport &report)
+bool extractArchiveFile(const QString &path, const QString &directory, const StopFlag &stop,
+                        WorkReport &report)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -38,7 +41,7 @@ bool extractArchiveFile(const QString &path, const QString &directory, WorkRepor
     const qint64 size = file.size();
     return extractArchiveInto(
         file.handle(), directory, [&report](const QString &line) { report.statusLine(line); },
-        [&report, size](qint64 read) { report.progress(read, size); });
+        [&report, size](qint64 read) { report.progress(read, size); }, &stop);
 }
 
 } // namespace
@@ -50,7 +53,7 @@ ModArchiveJob::ModArchiveJob(QObject *parent, const Mod &mod, const GameContext 
 
 void ModArchiveJob::start()
 {
-    archive.reset(new QTemporaryFile);
+    archive = std::make_unique<PartialDownload>(mod.id, mod.sha256);
     if (!archive->open()) {
         archive.reset();
         reportFailure(QStringLiteral("ERROR: Can't create temporary file!"),
@@ -60,38 +63,82 @@ void ModArchiveJob::start()
     }
     emit statusLine(QStringLiteral("Downloading ") + quotedName(mod) + QStringLiteral("..."));
     emit busy();
-    new Download(this, apiUrl(modDownloadPath(mod.id)), mod.sha256, archive.get(),
-                 [this](const QString &failureLine) {
-                     if (failureLine.isEmpty()) {
-                         extract();
-                         return;
-                     }
-                     reportDownloadFailure(failureLine);
-                     endIdle();
-                 });
+    download = new Download(
+        this, apiUrl(modDownloadPath(mod.id)), mod.sha256, &archive->file(),
+        [this](const QString &failureLine) { downloaded(failureLine); }, archive->keptValidator());
+}
+
+void ModArchiveJob::downloaded(const QString &failureLine)
+{
+    if (failureLine.isEmpty() && !cancelRequested()) {
+        extract();
+        return;
+    }
+    // What arrived of the right archive is asked for no more on the next try.
+    if (download->digestMismatched())
+        archive->discard();
+    else
+        archive->keepFor(download->validator());
+    archive.reset();
+    if (cancelRequested()) {
+        endCancelled();
+        return;
+    }
+    reportDownloadFailure(failureLine);
+    endIdle();
+}
+
+void ModArchiveJob::cancel()
+{
+    Job::cancel();
+    if (download)
+        download->stop(QStringLiteral("Cancelled."));
+    if (extractionStop)
+        extractionStop->raise();
+}
+
+void ModArchiveJob::discardArchive()
+{
+    std::shared_ptr<PartialDownload> done(archive.release());
+    QThreadPool::globalInstance()->start([done] { done->discard(); });
+}
+
+void ModArchiveJob::endCancelled()
+{
+    reportCancelled(QStringLiteral("Cancelled installing ") + quotedName(mod)
+                    + QStringLiteral("."));
+    endIdle();
 }
 
 void ModArchiveJob::extract()
 {
     emit statusLine(QStringLiteral("Extracting ") + quotedName(mod) + QStringLiteral("..."));
     // Read through a handle of its own off this thread.
-    archive->close();
+    archive->file().close();
+    extractionStop = std::make_shared<StopFlag>();
     runOffThread<Extraction>(
         this,
-        [path = archive->fileName(), gameDirectory = game.gameDirectory](WorkReport &report) {
+        [path = archive->file().fileName(), gameDirectory = game.gameDirectory,
+         stop = extractionStop](WorkReport &report) {
             Extraction extraction;
             extraction.folder.reset(new StagingFolder(gameDirectory), DeleteOffThread());
             if (!extraction.folder->isValid()) {
                 report.statusLine(QStringLiteral("ERROR: Archive is empty."));
                 return extraction;
             }
-            extraction.extracted = extractArchiveFile(path, extraction.folder->path(), report);
+            extraction.extracted =
+                extractArchiveFile(path, extraction.folder->path(), *stop, report);
             // The reader of a zip of 100,000 entries held their table, about 15 MB.
             returnFreedMemory();
             return extraction;
         },
         [this](const Extraction &extraction) {
-            archive.reset();
+            discardArchive();
+            extractionStop.reset();
+            if (cancelRequested()) {
+                endCancelled();
+                return;
+            }
             if (extraction.extracted) {
                 installExtracted(extraction.folder);
                 return;

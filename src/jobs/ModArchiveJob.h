@@ -4,17 +4,21 @@
 #include "jobs/GameContext.h"
 #include "jobs/Job.h"
 #include "jobs/OffThread.h"
+#include "jobs/PartialDownload.h"
 
-#include <QTemporaryFile>
+#include <QPointer>
 
 #include <memory>
 
+class Download;
 class StagingFolder;
+class StopFlag;
 
-// A mod's archive from the API server: downloaded into a temporary file in the busy state, its
-// digest checked, extracted off the window's thread into a staging folder on the game directory's
-// file system (StagingFolder.h), which goes to the installation step. The temporary file and the
-// staging folder are gone once the job is.
+// A mod's archive from the API server: downloaded in the busy state into a file that outlives a
+// broken-off try (PartialDownload.h), its digest checked, extracted off the window's thread into a
+// staging folder on the game directory's file system (StagingFolder.h), which goes to the
+// installation step. The staging folder is gone once the job is, the archive once it is extracted.
+// A Cancel stops the download or the extraction at once.
 class ModArchiveJob : public Job
 {
     Q_OBJECT
@@ -22,17 +26,25 @@ class ModArchiveJob : public Job
 public:
     ModArchiveJob(QObject *parent, const Mod &mod, const GameContext &game);
 
-    void start();
+    void start() override;
+    void cancel() override;
 
 protected:
     // Runs on the job's thread once the archive is extracted; ends the job with endIdle().
     virtual void installExtracted(const std::shared_ptr<StagingFolder> &extracted) = 0;
+    // Says that the job stopped for a Cancel and ends it.
+    void endCancelled();
 
     const Mod mod;
     const GameContext game;
 
 private:
+    void downloaded(const QString &failureLine);
     void extract();
+    // Off the window's thread: a large file takes a while to go.
+    void discardArchive();
 
-    std::unique_ptr<QTemporaryFile, DeleteOffThread> archive;
+    std::unique_ptr<PartialDownload> archive;
+    QPointer<Download> download;
+    std::shared_ptr<StopFlag> extractionStop;
 };

@@ -18,16 +18,27 @@ SelfUpdateJob::SelfUpdateJob(QObject *parent, const QUrl &installerUrl,
 void SelfUpdateJob::start()
 {
     emit statusLine(QStringLiteral("Downloading update ") + version + QStringLiteral("..."));
-    new Download(this, installerUrl, QString(), installer.get(),
-                 [this](const QString &failureLine) {
-                     if (failureLine.isEmpty()) {
-                         install();
-                         return;
-                     }
-                     installer.reset();
-                     reportDownloadFailure(failureLine);
-                     endIdle();
-                 });
+    download = new Download(this, installerUrl, QString(), installer.get(),
+                            [this](const QString &failureLine) {
+                                if (failureLine.isEmpty() && !cancelRequested()) {
+                                    install();
+                                    return;
+                                }
+                                installer->remove();
+                                installer.reset();
+                                if (cancelRequested())
+                                    reportCancelled(QStringLiteral("Cancelled the update."));
+                                else
+                                    reportDownloadFailure(failureLine);
+                                endIdle();
+                            });
+}
+
+void SelfUpdateJob::cancel()
+{
+    Job::cancel();
+    if (download)
+        download->stop(QStringLiteral("Cancelled."));
 }
 
 void SelfUpdateJob::install()
@@ -45,6 +56,7 @@ void SelfUpdateJob::install()
         },
         [this, installerPath](const bool &verified) {
             if (!verified) {
+                QFile::remove(installerPath);
                 reportFailure(QStringLiteral("ERROR: Could not validate the installer!"),
                               QString::fromLatin1(BoxText::downloadingUpdateFailed));
             } else {

@@ -5,6 +5,7 @@
 #include "jobs/BoxTexts.h"
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
+#include "jobs/ReplyWatch.h"
 #include "jobs/SelfUpdateJob.h"
 
 #include <QCoreApplication>
@@ -12,24 +13,61 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
+#include <utility>
+
 StartupExchange::StartupExchange(QObject *parent, const QDir &gameDirectory, const QDir &cache)
     : Job(parent), gameDirectory(gameDirectory), cache(cache),
       manager(new QNetworkAccessManager(this))
 {
 }
 
+namespace {
+
+// Ten times the catalogue of 100,000 mods: a document beyond it is not the server's own.
+constexpr qint64 maximumDocumentSize = 256 * 1024 * 1024;
+
+} // namespace
+
 void StartupExchange::start()
 {
-    QNetworkReply *reply = manager->get(versionCheckRequest());
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { takeVersionReply(reply); });
+    send(versionCheckRequest(), &StartupExchange::takeVersionReply);
+}
+
+void StartupExchange::send(const QNetworkRequest &request,
+                           void (StartupExchange::*take)(QNetworkReply *))
+{
+    if (cancelRequested()) {
+        reportCancelled(QStringLiteral("Cancelled: the catalogue was not loaded."));
+        endExchange();
+        return;
+    }
+    QNetworkReply *reply = manager->get(request);
+    TransferLimits limits;
+    limits.maximumBody = maximumDocumentSize;
+    watch = new ReplyWatch(reply, limits);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, take] { (this->*take)(reply); });
+}
+
+void StartupExchange::cancel()
+{
+    Job::cancel();
+    if (watch)
+        watch->stop(QStringLiteral("Cancelled."));
 }
 
 bool StartupExchange::failed(QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (reply->error() == QNetworkReply::NoError)
+    const QString failureLine = watch->failureLine();
+    watch = nullptr;
+    if (cancelRequested()) {
+        reportCancelled(QStringLiteral("Cancelled: the catalogue was not loaded."));
+        endExchange();
+        return true;
+    }
+    if (failureLine.isEmpty())
         return false;
-    reportFailure(QStringLiteral("ERROR: ") + reply->errorString(),
+    reportFailure(failureLine,
                   QStringLiteral("Could not connect to the server. See the status bar for more "
                                  "information and try again later."));
     endExchange();
@@ -41,7 +79,13 @@ void StartupExchange::takeVersionReply(QNetworkReply *reply)
     if (failed(reply))
         return;
     emit versionReplyTaken();
-    const VersionDocument document = readVersionDocument(reply->readAll());
+    runOffThread<VersionDocument>(
+        this, [body = reply->readAll()](WorkReport &) { return readVersionDocument(body); },
+        [this](const VersionDocument &document) { takeVersionDocument(document); });
+}
+
+void StartupExchange::takeVersionDocument(const VersionDocument &document)
+{
     if (isOutdated(document.version, QCoreApplication::applicationVersion())) {
         startSelfUpdate(document);
         return;
@@ -68,8 +112,7 @@ void StartupExchange::takeModLoaderCheck(const VersionDocument &document, bool i
         return;
     }
     emit statusLine(QStringLiteral("Downloading available mods..."));
-    QNetworkReply *reply = manager->get(catalogueRequest());
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { takeCatalogueReply(reply); });
+    send(catalogueRequest(), &StartupExchange::takeCatalogueReply);
 }
 
 void StartupExchange::takeCatalogueReply(QNetworkReply *reply)
@@ -77,10 +120,16 @@ void StartupExchange::takeCatalogueReply(QNetworkReply *reply)
     if (failed(reply))
         return;
     // The document's text and tree go before the tabs are built from its array.
-    const QJsonArray categories = QJsonDocument::fromJson(reply->readAll()).array();
-    emit catalogueReceived(categories);
-    emit statusLine(QStringLiteral("Ready."));
-    endExchange();
+    runOffThread<QJsonArray>(
+        this,
+        [body = reply->readAll()](WorkReport &) mutable {
+            return QJsonDocument::fromJson(std::exchange(body, QByteArray())).array();
+        },
+        [this](const QJsonArray &categories) {
+            emit catalogueReceived(categories);
+            emit statusLine(QStringLiteral("Ready."));
+            endExchange();
+        });
 }
 
 void StartupExchange::startSelfUpdate(const VersionDocument &document)

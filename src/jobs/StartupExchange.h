@@ -7,11 +7,14 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QNetworkRequest;
+class ReplyWatch;
 
 struct VersionDocument;
 
 // The start-up exchange with the API server through one access manager: the version document
-// (self-update, mod-loader check), then the catalogue. Ends with the progress bar stopped.
+// (self-update, mod-loader check), then the catalogue. Each document is read up to a bound and
+// parsed off the window's thread. Ends with the progress bar stopped.
 class StartupExchange : public Job
 {
     Q_OBJECT
@@ -20,7 +23,9 @@ public:
     StartupExchange(QObject *parent, const QDir &gameDirectory, const QDir &cache);
 
     // Sends the version-check request.
-    void start();
+    void start() override;
+    // Ends the request under way as a failed request ends, without its box.
+    void cancel() override;
 
 signals:
     // The next reply is the catalogue's.
@@ -32,7 +37,9 @@ signals:
     void catalogueReceived(const QJsonArray &categories);
 
 private:
+    void send(const QNetworkRequest &request, void (StartupExchange::*take)(QNetworkReply *));
     void takeVersionReply(QNetworkReply *reply);
+    void takeVersionDocument(const VersionDocument &document);
     void takeModLoaderCheck(const VersionDocument &document, bool installedDiffers);
     void takeCatalogueReply(QNetworkReply *reply);
     bool failed(QNetworkReply *reply);
@@ -43,4 +50,5 @@ private:
     QDir gameDirectory;
     QDir cache;
     QNetworkAccessManager *manager;
+    ReplyWatch *watch = nullptr;
 };

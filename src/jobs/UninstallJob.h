@@ -14,7 +14,7 @@ class UninstallJob : public Job
 public:
     UninstallJob(QObject *parent, const Mod &mod, const QDir &gameDirectory);
 
-    void start();
+    void start() override;
 
 signals:
     // The mod is no longer recorded as installed: its row may show it.

@@ -34,11 +34,14 @@ JobReporter::JobReporter(QMainWindow *window, Ui::KavraVodaviClass &ui)
 
 void JobReporter::follow(Job *job)
 {
+    running.insert(job);
+    showWhatMayStart();
     connect(job, &Job::statusLine, this, &JobReporter::showStatus);
     connect(job, &Job::progress, this, &JobReporter::showProgress);
     connect(job, &Job::box, this, &JobReporter::showBox);
-    connect(job, &Job::busy, this, &JobReporter::enterBusyState);
-    connect(job, &Job::idle, this, &JobReporter::restoreIdleState);
+    connect(job, &Job::busy, this, [this, job] { enterBusyState(job); });
+    connect(job, &Job::idle, this, [this, job] { leaveBusyState(job); });
+    connect(job, &Job::finished, this, [this, job] { forget(job); });
     connect(job, &Job::progressStopped, this, [this] { ui.progressBar->setMaximum(1); });
     connect(job, &Job::exitRequested, this, [] { QCoreApplication::exit(0); });
     connect(job, &Job::jobStarted, this, &JobReporter::follow);
@@ -64,20 +67,48 @@ void JobReporter::showBox(const JobBox &box)
     showMessageBox(window, iconOf(box.kind), box.title, box.text);
 }
 
-void JobReporter::enterBusyState()
+void JobReporter::cancelAll()
 {
+    // A job may end, and leave the set, while it is told.
+    const QSet<Job *> underWay = running;
+    for (Job *job : underWay) {
+        if (running.contains(job))
+            job->cancel();
+    }
+}
+
+void JobReporter::enterBusyState(Job *job)
+{
+    busy.insert(job);
     ui.progressBar->setMaximum(0);
     ui.tabWidget->setEnabled(false);
     ui.patchButton->setEnabled(false);
-    ui.actionInstalledMods->setEnabled(false);
-    ui.actionReload->setEnabled(false);
 }
 
-void JobReporter::restoreIdleState()
+// A job that started another (an installation that needs the mod loader) leaves the window busy
+// until that one is done too.
+void JobReporter::leaveBusyState(Job *job)
 {
+    busy.remove(job);
+    if (!busy.isEmpty())
+        return;
     ui.progressBar->setMaximum(1);
     ui.tabWidget->setEnabled(true);
     ui.patchButton->setEnabled(true);
-    ui.actionInstalledMods->setEnabled(true);
-    ui.actionReload->setEnabled(true);
+}
+
+void JobReporter::forget(Job *job)
+{
+    running.remove(job);
+    if (busy.contains(job))
+        leaveBusyState(job);
+    showWhatMayStart();
+}
+
+// No second start-up exchange and no Uninstall beside a job under way.
+void JobReporter::showWhatMayStart()
+{
+    ui.cancelButton->setVisible(!running.isEmpty());
+    ui.actionInstalledMods->setEnabled(running.isEmpty());
+    ui.actionReload->setEnabled(running.isEmpty());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QSet>
 
 class Job;
 class QMainWindow;
@@ -11,6 +12,8 @@ class KavraVodaviClass;
 }
 
 // The one place where jobs reach the window: their status lines, boxes, progress and busy state.
+// The window stays busy until the last busy job has gone idle, and offers Cancel while any job
+// runs, the Mods menu's commands only while none does.
 class JobReporter : public QObject
 {
     Q_OBJECT
@@ -21,14 +24,20 @@ public:
 
     // Shows what the job reports from now on, and what the jobs it starts report.
     void follow(Job *job);
+    // Asks every job under way to stop.
+    void cancelAll();
 
 private:
     void showStatus(const QString &line);
     void showProgress(qint64 done, qint64 total);
     void showBox(const JobBox &box);
-    void enterBusyState();
-    void restoreIdleState();
+    void enterBusyState(Job *job);
+    void leaveBusyState(Job *job);
+    void forget(Job *job);
+    void showWhatMayStart();
 
     QMainWindow *window;
     Ui::KavraVodaviClass &ui;
+    QSet<Job *> running;
+    QSet<Job *> busy;
 };

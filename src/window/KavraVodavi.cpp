@@ -46,6 +46,7 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), reporter(new Jo
     connect(ui.tabWidget, &QTabWidget::currentChanged, this,
             [this](int) { applyInstallButtonRuleForCurrentTab(ui.tabWidget, ui.patchButton); });
     connect(ui.patchButton, &QPushButton::clicked, this, &KavraVodavi::installSelectedMod);
+    connect(ui.cancelButton, &QPushButton::clicked, reporter, &JobReporter::cancelAll);
     connect(ui.modLoaderUpdateButton, &QPushButton::clicked, this, &KavraVodavi::updateModLoader);
     connect(ui.copyLaunchOptionsButton, &QPushButton::clicked, this,
             &KavraVodavi::copyLaunchOptions);
@@ -60,16 +61,7 @@ KavraVodavi::~KavraVodavi() = default;
 void KavraVodavi::startExchange()
 {
     statusBar()->showMessage(tr("Checking for updates..."), 0);
-    // No second exchange and no Uninstall beside this one. The commands come back when it ends,
-    // unless it handed over to the self-update, whose end brings them back.
-    ui.actionInstalledMods->setEnabled(false);
-    ui.actionReload->setEnabled(false);
     auto *exchange = new StartupExchange(this, game.gameDirectory, cacheDirectory());
-    const QMetaObject::Connection ended = connect(exchange, &Job::finished, this, [this] {
-        ui.actionInstalledMods->setEnabled(true);
-        ui.actionReload->setEnabled(true);
-    });
-    connect(exchange, &Job::jobStarted, this, [ended] { disconnect(ended); });
     connect(exchange, &StartupExchange::versionReplyTaken, this,
             [this] { startupPassedVersionCheck = true; });
     connect(exchange, &StartupExchange::modLoaderReported, this, &KavraVodavi::takeModLoaderReport);

@@ -41,12 +41,6 @@ void setInstalledVersion(const QString &id, const QString &version)
     QSettings().setValue(QStringLiteral("installed/") + id, version);
 }
 
-// A cell's text in its directional isolate (U+2068 ... U+2069); an empty cell stays empty.
-QString isolated(const QString &text)
-{
-    return text.isEmpty() ? text : QStringLiteral("\u2068") + text + QStringLiteral("\u2069");
-}
-
 } // namespace
 
 class ModlistModelTest : public QObject
@@ -125,8 +119,8 @@ private slots:
         QCOMPARE(model.rowCount(), 1);
         const Mod mod = recordAt(model, 0);
         QCOMPARE((QStringList {mod.id, mod.displayName, mod.version, mod.sha256}), fields);
-        QCOMPARE(model.data(model.index(0, 0)).toString(), isolated(fields.at(1)));
-        QCOMPARE(model.data(model.index(0, 1)).toString(), isolated(fields.at(2)));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), fields.at(1));
+        QCOMPARE(model.data(model.index(0, 1)).toString(), fields.at(2));
     }
 
     void rowsFollowTheArray()
@@ -138,7 +132,7 @@ private slots:
         QCOMPARE(model.columnCount(), 3);
         const QStringList names {"Second", "", "First", "First"};
         for (int row = 0; row < names.size(); ++row)
-            QCOMPARE(model.data(model.index(row, 0)).toString(), isolated(names.at(row)));
+            QCOMPARE(model.data(model.index(row, 0)).toString(), names.at(row));
 
         const ModlistModel empty {QJsonArray()};
         QCOMPARE(empty.rowCount(), 0);
@@ -157,7 +151,7 @@ private slots:
                      & (Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable),
                  Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         QVERIFY(!model.setData(cell, QStringLiteral("9"), Qt::EditRole));
-        QCOMPARE(model.data(cell), QVariant(isolated(QStringLiteral("1"))));
+        QCOMPARE(model.data(cell), QVariant(QStringLiteral("1")));
     }
 
     void headers_data()
@@ -242,28 +236,26 @@ private slots:
 
         QTest::newRow("right-to-left override in a name")
             << QStringLiteral("Good Mod \u202eexe.txt")
-            << isolated(QStringLiteral("Good Mod <U+202E>exe.txt"));
+            << QStringLiteral("Good Mod <U+202E>exe.txt");
         QTest::newRow("right-to-left override in a version")
-            << QStringLiteral("\u202e2.0.1") << isolated(QStringLiteral("<U+202E>2.0.1"));
+            << QStringLiteral("\u202e2.0.1") << QStringLiteral("<U+202E>2.0.1");
         QTest::newRow("carriage return") << QStringLiteral("Good Mod\rhidden part")
-                                         << isolated(QStringLiteral("Good Mod\u240dhidden part"));
-        QTest::newRow("tab") << QStringLiteral("a\tb") << isolated(QStringLiteral("a\u2409b"));
+                                         << QStringLiteral("Good Mod\u240dhidden part");
+        QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a\u2409b");
         QTest::newRow("line feed, NUL and DEL")
-            << QString::fromUtf8("a\nb\0c\x7f", 6)
-            << isolated(QStringLiteral("a\u240ab\u2400c\u2421"));
+            << QString::fromUtf8("a\nb\0c\x7f", 6) << QStringLiteral("a\u240ab\u2400c\u2421");
         QTest::newRow("isolates, embeddings and marks")
             << QStringLiteral("\u2066a\u2069\u202ab\u202c\u200e\u200f\u061c")
-            << isolated(
-                   QStringLiteral("<U+2066>a<U+2069><U+202A>b<U+202C><U+200E><U+200F><U+061C>"));
+            << QStringLiteral("<U+2066>a<U+2069><U+202A>b<U+202C><U+200E><U+200F><U+061C>");
         QTest::newRow("C1 control and line separator")
-            << QStringLiteral("a\u0085b\u2028c") << isolated(QStringLiteral("a<U+0085>b<U+2028>c"));
-        QTest::newRow("plain text") << QStringLiteral("Harbour Lights 1.0")
-                                    << isolated(QStringLiteral("Harbour Lights 1.0"));
+            << QStringLiteral("a\u0085b\u2028c") << QStringLiteral("a<U+0085>b<U+2028>c");
+        QTest::newRow("plain text")
+            << QStringLiteral("Harbour Lights 1.0") << QStringLiteral("Harbour Lights 1.0");
         QTest::newRow("other scripts and joiners")
             << QStringLiteral("\u05de\u05e4\u05d4 \u0645\u06cc\u200c\u0634\u0648\u062f "
                               "\U0001F469\u200d\U0001F467")
-            << isolated(QStringLiteral("\u05de\u05e4\u05d4 \u0645\u06cc\u200c\u0634\u0648\u062f "
-                                       "\U0001F469\u200d\U0001F467"));
+            << QStringLiteral("\u05de\u05e4\u05d4 \u0645\u06cc\u200c\u0634\u0648\u062f "
+                              "\U0001F469\u200d\U0001F467");
         QTest::newRow("empty") << QString() << QString();
     }
 
@@ -304,7 +296,7 @@ private slots:
 
         const ModlistModel model(
             parseArray(R"([{"id":)" + id + R"(,"displayName":"Map","version":"1.0"}])"));
-        QCOMPARE(model.data(model.index(0, 0)).toString(), isolated(QStringLiteral("Map")));
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Map"));
         for (int column = 0; column < 3; ++column) {
             const std::optional<Mod> mod = usableModOfRow(model.index(0, column));
             QCOMPARE(mod.has_value(), usable);
@@ -327,15 +319,15 @@ private slots:
             QCOMPARE(lastInstalled(row), QVariant());
 
         setInstalledVersion(QStringLiteral("twin"), QStringLiteral("2.0"));
-        QCOMPARE(lastInstalled(0), QVariant(isolated(QStringLiteral("2.0"))));
-        QCOMPARE(lastInstalled(1), QVariant(isolated(QStringLiteral("2.0"))));
+        QCOMPARE(lastInstalled(0), QVariant(QStringLiteral("2.0")));
+        QCOMPARE(lastInstalled(1), QVariant(QStringLiteral("2.0")));
         QCOMPARE(lastInstalled(2), QVariant());
 
         setInstalledVersion(QStringLiteral("twin"), QStringLiteral("1.0"));
         setInstalledVersion(QStringLiteral("other"), QStringLiteral("3.0"));
-        QCOMPARE(lastInstalled(0), QVariant(isolated(QStringLiteral("1.0"))));
-        QCOMPARE(lastInstalled(1), QVariant(isolated(QStringLiteral("1.0"))));
-        QCOMPARE(lastInstalled(2), QVariant(isolated(QStringLiteral("3.0"))));
+        QCOMPARE(lastInstalled(0), QVariant(QStringLiteral("1.0")));
+        QCOMPARE(lastInstalled(1), QVariant(QStringLiteral("1.0")));
+        QCOMPARE(lastInstalled(2), QVariant(QStringLiteral("3.0")));
     }
 };
 

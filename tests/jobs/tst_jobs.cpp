@@ -8,6 +8,8 @@
 #include "jobs/UninstallJob.h"
 
 #include <QCryptographicHash>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QThread>
 
 // The jobs without a window: what they report, in order, to whoever listens.
@@ -25,6 +27,7 @@ struct Reports
     QList<qint64> progressTotals; // each total once, in the order they came
     bool reportedOnItsThread = true;
     bool finished = false;
+    JobResult result = JobResult::Failed;
 
     void follow(Job *job)
     {
@@ -43,7 +46,10 @@ struct Reports
             if (total > 0 && done <= total && !progressTotals.contains(total))
                 progressTotals.append(total);
         });
-        QObject::connect(job, &Job::finished, [this] { finished = true; });
+        QObject::connect(job, &Job::finished, [this](JobResult ended) {
+            finished = true;
+            result = ended;
+        });
     }
 };
 
@@ -92,6 +98,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // A stalled transfer fails after a second instead of the player's half minute.
+        qputenv("KAVRA_VODAVI_STALL_SECONDS", "1");
+    }
+
     void init() { gameDirectory = std::make_unique<QTemporaryDir>(); }
 
     void installReportsEachPhase_data()
@@ -99,8 +111,8 @@ private slots:
         QTest::addColumn<TestEntries>("archive");
         QTest::addColumn<bool>("digestMatches");
         QTest::addColumn<QStringList>("lines");
-        const QString downloading = QStringLiteral("Downloading \"\u2068Harbour\u2069\"...");
-        const QString extracting = QStringLiteral("Extracting \"\u2068Harbour\u2069\"...");
+        const QString downloading = QStringLiteral("Downloading \"Harbour\"...");
+        const QString extracting = QStringLiteral("Extracting \"Harbour\"...");
         QTest::newRow("files, a delete list and notes")
             << TestEntries {TestEntry::file("maps/harbour.map", "harbour"),
                             TestEntry::file("readme.txt", "read me"),
@@ -199,13 +211,116 @@ private slots:
         QSignalSpy uninstalled(uninstall, &UninstallJob::modUninstalled);
         Reports reports;
         run(uninstall, reports, [uninstall] { uninstall->start(); });
-        QCOMPARE(reports.lines,
-                 (QStringList {QStringLiteral("busy"),
-                               QStringLiteral("Uninstalling \"\u2068Harbour\u2069\"..."),
-                               QStringLiteral("Done."), QStringLiteral("idle")}));
+        QCOMPARE(
+            reports.lines,
+            (QStringList {QStringLiteral("busy"), QStringLiteral("Uninstalling \"Harbour\"..."),
+                          QStringLiteral("Done."), QStringLiteral("idle")}));
         QCOMPARE(uninstalled.count(), 1);
         QVERIFY(installedVersion(mod.id).isNull());
         QCOMPARE(gameFiles(), before);
+    }
+
+    // A download that broke off keeps what arrived: the next Install asks only for the rest, unless
+    // the server has another body now or the catalogue another digest.
+    void brokenDownloadResumes_data()
+    {
+        QTest::addColumn<QByteArray>("secondTag");
+        QTest::addColumn<bool>("digestChanged");
+        QTest::newRow("same body") << QByteArray("\"v1\"") << false;
+        QTest::newRow("the server's body changed") << QByteArray("\"v2\"") << false;
+        QTest::newRow("the catalogue's digest changed") << QByteArray("\"v1\"") << true;
+    }
+
+    void brokenDownloadResumes()
+    {
+        QFETCH(QByteArray, secondTag);
+        QFETCH(bool, digestChanged);
+        const auto noiseArchive = [](quint32 seed) {
+            QByteArray noise(256 * 1024, Qt::Uninitialized);
+            QRandomGenerator(seed).fillRange(reinterpret_cast<quint32 *>(noise.data()),
+                                             noise.size() / 4);
+            return qMakePair(noise, zipOf({TestEntry::file("maps/noise.bin", noise)}));
+        };
+        const auto first = noiseArchive(7);
+        const qint64 half = first.second.size() / 2;
+        // The server stops answering half way; the transfer times out.
+        TestResponse cut = TestResponse::ok(first.second);
+        cut.entityTag = "\"v1\"";
+        cut.holdAfter = half;
+        server.route(QStringLiteral("/api/download-mod?id=resumed"), cut);
+        QObject owner;
+        Reports broken;
+        auto *firstTry =
+            new ModInstallJob(&owner, serve(QStringLiteral("resumed"), first.second), game());
+        server.route(QStringLiteral("/api/download-mod?id=resumed"), cut);
+        run(firstTry, broken, [firstTry] { firstTry->start(); });
+        QCOMPARE(broken.result, JobResult::Failed);
+
+        const auto second = digestChanged ? noiseArchive(8) : first;
+        const Mod mod = serve(QStringLiteral("resumed"), second.second);
+        TestResponse whole = TestResponse::ok(second.second);
+        whole.entityTag = secondTag;
+        server.route(QStringLiteral("/api/download-mod?id=resumed"), whole);
+        server.clearRequests();
+        Reports again;
+        auto *secondTry = new ModInstallJob(&owner, mod, game());
+        run(secondTry, again, [secondTry] { secondTry->start(); });
+
+        QCOMPARE(again.result, JobResult::Succeeded);
+        QVERIFY(gameFiles().value(QStringLiteral("maps/noise.bin")) == second.first);
+        QCOMPARE(server.ranges().value(0),
+                 digestChanged ? QByteArray() : "bytes=" + QByteArray::number(half) + '-');
+        QCOMPARE(again.progressTotals.first(), qint64(second.second.size()));
+        // Nothing of either try is left once the mod is in.
+        QTRY_VERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                         + QStringLiteral("/partial-downloads"))
+                        .isEmpty());
+    }
+
+    // A Cancel while the archive downloads or is extracted leaves the game as it was and says so.
+    void cancelLeavesTheGameAsItWas_data()
+    {
+        QTest::addColumn<bool>("duringExtraction");
+        QTest::newRow("download") << false;
+        QTest::newRow("extraction") << true;
+    }
+
+    void cancelLeavesTheGameAsItWas()
+    {
+        QFETCH(bool, duringExtraction);
+        QVERIFY(writeTree(gameDirectory->path(), {{QStringLiteral("game.pak"), "original"}}));
+        const Tree before = gameFiles();
+        const QByteArray zip = zipOf({TestEntry::file("game.pak", "modded")});
+        const Mod mod = serve(QStringLiteral("cancelled"), zip);
+        if (!duringExtraction) {
+            TestResponse held = TestResponse::ok(zip);
+            held.holdAfter = zip.size() / 2;
+            server.route(QStringLiteral("/api/download-mod?id=cancelled"), held);
+        }
+        server.clearRequests();
+        QObject owner;
+        auto *job = new ModInstallJob(&owner, mod, game());
+        Reports reports;
+        reports.follow(job);
+        connect(job, &Job::statusLine, job, [job](const QString &line) {
+            if (line.startsWith(QStringLiteral("Extracting")))
+                job->cancel();
+        });
+        job->start();
+        if (!duringExtraction) {
+            QVERIFY(server.waitForRequests(1));
+            job->cancel();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return reports.finished; }, 20000));
+        server.releaseHeld();
+
+        QCOMPARE(reports.result, JobResult::Cancelled);
+        QCOMPARE(reports.lines.mid(reports.lines.size() - 2),
+                 (QStringList {QStringLiteral("Cancelled installing ") + quotedName(mod)
+                                   + QStringLiteral("."),
+                               QStringLiteral("idle")}));
+        QCOMPARE(gameFiles(), before);
+        QVERIFY(installedVersion(mod.id).isNull());
     }
 };
 

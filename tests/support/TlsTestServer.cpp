@@ -58,6 +58,8 @@ QByteArray reasonPhrase(int status)
     switch (status) {
     case 200:
         return "OK";
+    case 206:
+        return "Partial Content";
     case 301:
         return "Moved Permanently";
     case 302:
@@ -190,12 +192,38 @@ void TlsTestServer::handleRequest(QSslSocket *socket, const QByteArray &head)
     const QString target = QString::fromUtf8(requestLine.value(1));
     received << QString::fromUtf8(requestLine.value(0)) + QLatin1Char(' ') + target;
 
+    QByteArray range;
+    QByteArray ifRange;
+    for (const QByteArray &line : head.split('\n').mid(1)) {
+        const int colon = line.indexOf(':');
+        const QByteArray name = line.left(colon).trimmed().toLower();
+        if (name == "range")
+            range = line.mid(colon + 1).trimmed();
+        else if (name == "if-range")
+            ifRange = line.mid(colon + 1).trimmed();
+    }
+    receivedRanges << range;
+
     const QString path = target.section(QLatin1Char('?'), 0, 0);
-    if (routes.contains(target))
-        respond(socket, routes.value(target));
-    else if (routes.contains(path))
-        respond(socket, routes.value(path));
-    else {
+    if (routes.contains(target) || routes.contains(path)) {
+        TestResponse response = routes.value(routes.contains(target) ? target : path);
+        if (!response.entityTag.isEmpty()) {
+            response.headers.append({"ETag", response.entityTag});
+            const qint64 from = range.startsWith("bytes=") && range.endsWith('-')
+                ? range.mid(6, range.size() - 7).toLongLong()
+                : -1;
+            const bool sameBody = ifRange.isEmpty() || ifRange == response.entityTag;
+            if (from > 0 && from < response.body.size() && sameBody) {
+                response.status = 206;
+                response.headers.append({"Content-Range",
+                                         "bytes " + QByteArray::number(from) + '-'
+                                             + QByteArray::number(response.body.size() - 1) + '/'
+                                             + QByteArray::number(response.body.size())});
+                response.body = response.body.mid(int(from));
+            }
+        }
+        respond(socket, response);
+    } else {
         TestResponse notFound;
         notFound.status = 404;
         notFound.body = "not found";

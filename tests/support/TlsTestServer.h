@@ -26,6 +26,9 @@ struct TestResponse
     int chunkSize = 0; // with chunkDelayMs: send the body in pieces, each after the delay
     int chunkDelayMs = 0;
     qint64 holdAfter = -1; // stop after this many body bytes until releaseHeld()
+    // Sent as the ETag; a Range request whose If-Range names it (or that has none) gets the rest of
+    // the body (206).
+    QByteArray entityTag;
 
     static TestResponse ok(const QByteArray &body);
     static TestResponse redirect(const QByteArray &location);
@@ -57,7 +60,13 @@ public:
     // "GET /path?query" for every request received, in order.
     QStringList requests() const { return received; }
     bool waitForRequests(int count, int timeoutMs = 10000) const;
-    void clearRequests() { received.clear(); }
+    void clearRequests()
+    {
+        received.clear();
+        receivedRanges.clear();
+    }
+    // The Range header of every request received, in order; empty where there was none.
+    QList<QByteArray> ranges() const { return receivedRanges; }
 
     // Lets every response that waits at its holdAfter mark go on.
     void releaseHeld();
@@ -73,6 +82,7 @@ private:
     QSslKey key;
     QHash<QString, TestResponse> routes;
     QStringList received;
+    QList<QByteArray> receivedRanges;
     QList<std::function<void()>> heldReleases;
 };
 

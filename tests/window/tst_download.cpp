@@ -10,7 +10,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTcpServer>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -19,6 +21,8 @@
 #include <cstring>
 #include <memory>
 #include <sys/resource.h>
+
+Q_DECLARE_METATYPE(TestResponse)
 
 namespace {
 
@@ -114,6 +118,12 @@ private:
     QPointer<QTemporaryFile> start(const QString &path, const QString &expectedSha256,
                                    const std::shared_ptr<Received> &received)
     {
+        return start(server.url(path), expectedSha256, received);
+    }
+
+    QPointer<QTemporaryFile> start(const QUrl &url, const QString &expectedSha256,
+                                   const std::shared_ptr<Received> &received)
+    {
         auto *target = new QTemporaryFile;
         if (!target->open())
             qFatal("No temporary file");
@@ -122,7 +132,7 @@ private:
         tabsOf(*window)->setEnabled(false);
         installButtonOf(*window)->setEnabled(false);
         KavraVodavi *mainWindow = window.get();
-        window->download(server.url(path), expectedSha256, target, [=] {
+        window->download(url, expectedSha256, target, [=] {
             ++received->calls;
             received->positionAtEntry = target->pos();
             received->progressMaximumAtEntry = progressBarOf(*mainWindow)->maximum();
@@ -157,6 +167,7 @@ private:
         });
     }
 
+    // The status line, or its start where it names sizes of this machine.
     void verifyFailureReported(const QString &statusLine)
     {
         QCOMPARE(responder->seen().size(), 1);
@@ -164,9 +175,9 @@ private:
         QCOMPARE(box.icon, int(QMessageBox::Critical));
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.text, downloadingDataFailed);
-        QCOMPARE(box.statusLine, statusLine);
+        QVERIFY2(box.statusLine.startsWith(statusLine), qPrintable(box.statusLine));
         QVERIFY2(busyUnderBox, "the window was idle before the box was dismissed");
-        QCOMPARE(window->statusBar()->currentMessage(), statusLine);
+        QCOMPARE(window->statusBar()->currentMessage(), box.statusLine);
     }
 
     void verifyDiscarded(const QPointer<QTemporaryFile> &file, const QString &fileName,
@@ -178,6 +189,12 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        // A stalled transfer fails after a second instead of the player's half minute.
+        qputenv("KAVRA_VODAVI_STALL_SECONDS", "1");
+    }
+
     void init()
     {
         game = std::make_unique<TestGameDirectory>();
@@ -325,6 +342,87 @@ private slots:
         verifyDiscarded(file, fileName, *received);
     }
 
+    // What Qt would let run on for ever, fill the disk with, or take as the body.
+    void misbehavingServersFailTheDownload_data()
+    {
+        QTest::addColumn<TestResponse>("response");
+        QTest::addColumn<QString>("statusLine");
+        TestResponse stalled = TestResponse::ok(patterned(64 * 1024));
+        stalled.holdAfter = 4096;
+        TestResponse beyondTheDisk = TestResponse::ok(patterned(1024));
+        beyondTheDisk.sendLength = false;
+        beyondTheDisk.headers.append(
+            qMakePair(QByteArray("Content-Length"), QByteArray("5000000000000000")));
+        beyondTheDisk.holdAfter = 0;
+        QTest::newRow("stalls after 4 KB")
+            << stalled
+            << QStringLiteral(
+                   "ERROR: The server stopped answering: nothing arrived for 1 seconds.");
+        QTest::newRow("more than the disk holds")
+            << beyondTheDisk
+            << QStringLiteral("ERROR: Not enough free disk space for the download: ");
+    }
+
+    void misbehavingServersFailTheDownload()
+    {
+        QFETCH(TestResponse, response);
+        QFETCH(QString, statusLine);
+        server.route(QStringLiteral("/misbehaving"), response);
+
+        expectBox();
+        auto received = std::make_shared<Received>();
+        const QPointer<QTemporaryFile> file =
+            start(QStringLiteral("/misbehaving"), QString(), received);
+        const QString fileName = file->fileName();
+        QVERIFY(waitForIdle());
+        server.releaseHeld();
+
+        verifyFailureReported(statusLine);
+        verifyDiscarded(file, fileName, *received);
+    }
+
+    // A port that takes the connection and never says a word: not even the TLS handshake ends.
+    void connectionThatNeverOpensFails()
+    {
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        expectBox();
+        auto received = std::make_shared<Received>();
+        const QUrl url(QStringLiteral("https://127.0.0.1:%1/never").arg(silent.serverPort()));
+        const QPointer<QTemporaryFile> file = start(url, QString(), received);
+        const QString fileName = file->fileName();
+        QVERIFY(waitForIdle());
+
+        verifyFailureReported(
+            QStringLiteral("ERROR: The server stopped answering: nothing arrived for 1 seconds."));
+        verifyDiscarded(file, fileName, *received);
+    }
+
+    // Esc is the Cancel button: the transfer stops at once, the file goes, and no box asks for
+    // anything.
+    void cancelStopsTheDownload()
+    {
+        TestResponse held = TestResponse::ok(patterned(64 * 1024));
+        held.holdAfter = 4096;
+        server.route(QStringLiteral("/held"), held);
+        server.clearRequests();
+        auto received = std::make_shared<Received>();
+        const QPointer<QTemporaryFile> file = start(QStringLiteral("/held"), QString(), received);
+        const QString fileName = file->fileName();
+        QVERIFY(server.waitForRequests(1));
+        auto *cancel = window->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        QVERIFY(cancel && cancel->isVisible() && cancel->isEnabled());
+
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(waitForIdle());
+        server.releaseHeld();
+
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Cancelled the download."));
+        QVERIFY(responder->seen().isEmpty());
+        QVERIFY(!cancel->isVisible());
+        verifyDiscarded(file, fileName, *received);
+    }
+
     void redirectIsNotFollowed()
     {
         const QByteArray elsewhere = patterned(4096);
@@ -341,7 +439,8 @@ private slots:
 
         QVERIFY(server.requests().contains(QStringLiteral("GET /moved")));
         QVERIFY(!server.requests().contains(QStringLiteral("GET /elsewhere")));
-        verifyFailureReported(incorrectHash);
+        verifyFailureReported(QStringLiteral("ERROR: The server answered with a redirect (HTTP "
+                                             "302), which downloads do not follow."));
         verifyDiscarded(file, fileName, *received);
     }
 

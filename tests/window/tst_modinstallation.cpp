@@ -328,12 +328,12 @@ private slots:
         QCOMPARE(installedVersion(QStringLiteral("the-mod")),
                  succeeded ? QStringLiteral("2.1") : QString());
         QCOMPARE(table()->model()->index(0, 2).data().toString(),
-                 succeeded ? QStringLiteral("\u20682.1\u2069") : QString());
+                 succeeded ? QStringLiteral("2.1") : QString());
         QCOMPARE(window->statusBar()->currentMessage(), lastLine);
         if (!boxes.isEmpty())
             QCOMPARE(responder->seen().constLast().statusLine, lastLine);
-        QCOMPARE(lines.first(), QStringLiteral("Downloading \"\u2068The Mod\u2069\"..."));
-        QVERIFY(lines.contains(QStringLiteral("Extracting \"\u2068The Mod\u2069\"...")));
+        QCOMPARE(lines.first(), QStringLiteral("Downloading \"The Mod\"..."));
+        QVERIFY(lines.contains(QStringLiteral("Extracting \"The Mod\"...")));
     }
 
     void downloadRequest_data()
@@ -374,10 +374,12 @@ private slots:
             responder->expect(ModalResponder::pressOk());
 
         const QByteArray temp = qgetenv("TMPDIR");
-        // Tests run as root: only a file system that takes no files refuses it.
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        // Tests run as root: only a file system that takes no files refuses it. The download goes
+        // to the application's data folder.
         const QByteArray missing = "/proc";
         if (situation == QLatin1String("no temporary file"))
-            qputenv("TMPDIR", missing);
+            qputenv("XDG_DATA_HOME", missing);
         // Our folder in the game directory made a link: nothing is staged through it, and the
         // system's temporary folder takes nothing either.
         QTemporaryDir linkTarget;
@@ -396,6 +398,10 @@ private slots:
             },
             20000));
         qputenv("TMPDIR", temp);
+        if (data.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", data);
         if (situation == QLatin1String("no folder to extract into")) {
             QVERIFY(QDir(linkTarget.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
             QVERIFY(QFile::remove(ownFolder));
@@ -411,7 +417,7 @@ private slots:
             QCOMPARE(apiTestServer().requests().size(), 2);
         } else {
             QVERIFY(busy);
-            QCOMPARE(lines.first(), QStringLiteral("Downloading \"\u2068X \"Y\"\u2069\"..."));
+            QCOMPARE(lines.first(), QStringLiteral("Downloading \"X \"Y\"\"..."));
             QCOMPARE(apiTestServer().requests().constLast(),
                      QStringLiteral("GET /api/download-mod?id=x.y_z-1"));
         }
@@ -441,7 +447,7 @@ private slots:
         });
         QVERIFY(install());
         QVERIFY(loaderInstalledUnderNotes);
-        QVERIFY(lines.contains(QStringLiteral("Downloading \"\u2068Mod Loader\u2069\"...")));
+        QVERIFY(lines.contains(QStringLiteral("Downloading \"Mod Loader\"...")));
         QCOMPARE(responder->seen().first().statusLine, QStringLiteral("Done."));
         QVERIFY(apiTestServer().requests().contains(
             QStringLiteral("GET /api/download-mod?id=mod-loader")));
@@ -457,8 +463,7 @@ private slots:
                              {QStringLiteral("displayName"), QStringLiteral("M")},
                              {QStringLiteral("version"), QStringLiteral("2.0")}},
                 zipOf({TestEntry::file("a.txt", "v2")})}});
-        QCOMPARE(table()->model()->index(0, 2).data().toString(),
-                 QStringLiteral("\u20681.0\u2069"));
+        QCOMPARE(table()->model()->index(0, 2).data().toString(), QStringLiteral("1.0"));
         select(0);
         QVERIFY(install());
         QCOMPARE(gameFiles(game->path()),
@@ -519,7 +524,7 @@ private slots:
 
         press(pressKey);
         QVERIFY2(!lines.isEmpty(), "the key did not press Install");
-        QCOMPARE(lines.first(), QStringLiteral("Downloading \"\u2068Second\u2069\"..."));
+        QCOMPARE(lines.first(), QStringLiteral("Downloading \"Second\"..."));
         QVERIFY(waitUntilIdle());
         QCOMPARE(apiTestServer().requests().constLast(),
                  QStringLiteral("GET /api/download-mod?id=second"));
@@ -563,7 +568,7 @@ private slots:
         QCOMPARE(changed.count(), 1);
         QCOMPARE(changed.first().at(0).toModelIndex(), model->index(0, 0));
         QCOMPARE(changed.first().at(1).toModelIndex(), model->index(0, 2));
-        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("\u20683\u2069"));
+        QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("3"));
     }
 
     void modLoader_data()
@@ -611,7 +616,7 @@ private slots:
             20000));
 
         QCOMPARE(window->statusBar()->currentMessage(), lastLine);
-        QCOMPARE(lines.first(), QStringLiteral("Downloading \"\u2068Mod Loader\u2069\"..."));
+        QCOMPARE(lines.first(), QStringLiteral("Downloading \"Mod Loader\"..."));
         const Tree after = readTree(game->path());
         QCOMPARE(after.value(QStringLiteral("dinput8.dll")),
                  QByteArray(loaderInstalled ? "new loader" : "old loader"));

@@ -8,8 +8,11 @@
 #include <QCryptographicHash>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
+
+Q_DECLARE_METATYPE(TestResponse)
 
 namespace {
 
@@ -143,16 +146,43 @@ private slots:
         QCOMPARE(!modLoaderBannerOf(*window)->isHidden(), bannerShown);
     }
 
+    void initTestCase()
+    {
+        // A stalled transfer fails after a second instead of the player's half minute.
+        qputenv("KAVRA_VODAVI_STALL_SECONDS", "1");
+    }
+
     void failedRequests_data()
     {
         QTest::addColumn<QString>("failingPath");
-        QTest::newRow("version check") << "/api/core-versions";
-        QTest::newRow("catalogue") << "/api/modlist";
+        QTest::addColumn<TestResponse>("failure");
+        QTest::addColumn<QString>("reason");
+        TestResponse serverError;
+        serverError.status = 500;
+        TestResponse stalled = TestResponse::ok(QByteArray(4096, '['));
+        stalled.holdAfter = 1024;
+        // Announced as 300 MB: refused before a byte of it is taken.
+        TestResponse oversized = TestResponse::ok("[]");
+        oversized.sendLength = false;
+        oversized.headers.append(qMakePair(QByteArray("Content-Length"), QByteArray("300000000")));
+        oversized.holdAfter = 0;
+        for (const QString &path :
+             {QStringLiteral("/api/core-versions"), QStringLiteral("/api/modlist")}) {
+            QTest::addRow("%s: server error", qPrintable(path))
+                << path << serverError << QStringLiteral("Internal Server Error");
+            QTest::addRow("%s: stalled", qPrintable(path))
+                << path << stalled
+                << QStringLiteral("The server stopped answering: nothing arrived for 1 seconds.");
+            QTest::addRow("%s: over the bound", qPrintable(path))
+                << path << oversized << QStringLiteral("The server's answer is larger than");
+        }
     }
 
     void failedRequests()
     {
         QFETCH(QString, failingPath);
+        QFETCH(TestResponse, failure);
+        QFETCH(QString, reason);
         TestGameDirectory game;
         QFile loader(game.filePath(QStringLiteral("dinput8.dll")));
         QVERIFY(loader.open(QIODevice::WriteOnly));
@@ -161,8 +191,6 @@ private slots:
             QStringLiteral("/api/core-versions"),
             TestResponse::ok(versionDocument(QString(64, QLatin1Char('a')), QStringLiteral("ab"))));
         apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok("[]"));
-        TestResponse failure;
-        failure.status = 500;
         apiTestServer().route(failingPath, failure);
 
         ModalResponder responder;
@@ -176,7 +204,7 @@ private slots:
         QCOMPARE(box.title, QStringLiteral("Error"));
         QCOMPARE(box.text, couldNotConnect);
         QVERIFY2(box.statusLine.startsWith(QStringLiteral("ERROR: "))
-                     && box.statusLine.contains(QStringLiteral("Internal Server Error")),
+                     && box.statusLine.contains(reason),
                  qPrintable(box.statusLine));
         QVERIFY(!tabsOf(*window)->isEnabled());
         QCOMPARE(tabsOf(*window)->count(), 0);
@@ -229,6 +257,8 @@ private slots:
                                 "information and try again later."));
         QCOMPARE(apiTestServer().requests().at(1), QStringLiteral("GET /files/installer.exe"));
         QCOMPARE(apiTestServer().requests().size(), 2);
+        QVERIFY(!QFile::exists(QStandardPaths::writableLocation(QStandardPaths::CacheLocation)
+                               + "/installer.exe"));
         QCOMPARE(tabsOf(*window)->count(), 0);
         QVERIFY(window->isVisible());
         QVERIFY(responder.unexpected().isEmpty());

@@ -114,17 +114,16 @@ private slots:
         menu->actions().first()->trigger();
         QTRY_COMPARE(lines.size(), 2);
         QCOMPARE(lines,
-                 QStringList({QStringLiteral("Uninstalling \"\u2068HD Textures\u2069\"..."),
-                              QStringLiteral("Done.")}));
+                 QStringList(
+                     {QStringLiteral("Uninstalling \"HD Textures\"..."), QStringLiteral("Done.")}));
         const SeenModal &box = responder->seen().last();
         QCOMPARE(box.icon, int(QMessageBox::Question));
         QCOMPARE(box.title, QStringLiteral("Uninstall"));
         QCOMPARE(box.text,
-                 QStringLiteral(
-                     "Uninstall \"\u2068HD Textures\u2069\"? Its files are taken out of the game "
-                     "directory and the files it replaced or removed are put back.\n\n"
-                     "This mod ran a patcher when it was installed: the patcher's "
-                     "changes cannot be taken back."));
+                 QStringLiteral("Uninstall \"HD Textures\"? Its files are taken out of the game "
+                                "directory and the files it replaced or removed are put back.\n\n"
+                                "This mod ran a patcher when it was installed: the patcher's "
+                                "changes cannot be taken back."));
         QCOMPARE(readTree(game->path()), before);
         QVERIFY(!installedVersion(QStringLiteral("textures")).isValid());
         QVERIFY(!table->model()->index(0, 2).data().isValid());

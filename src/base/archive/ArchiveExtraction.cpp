@@ -19,7 +19,7 @@ bool carriesData(archive_entry *entry)
 
 // Returns false when the extraction must stop.
 bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const QString &root,
-                  const ArchiveProblemSink &report)
+                  const ArchiveProblemSink &report, const StopFlag *stop)
 {
     const QString refusal = confineEntry(entry, root);
     if (!refusal.isEmpty()) {
@@ -34,7 +34,7 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
         report(archiveProblemLine(header, writer, QStringLiteral("Failed to create an entry")));
     } else if (carriesData(entry)) {
         // A warning here means the file is cut short or damaged.
-        if (copyArchiveEntryData(reader, writer, report) != ARCHIVE_OK)
+        if (copyArchiveEntryData(reader, writer, report, stop) != ARCHIVE_OK)
             return false;
     }
 
@@ -49,7 +49,8 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
 } // namespace
 
 bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
-                        const ArchiveProblemSink &report, const ProgressSink &onEntry)
+                        const ArchiveProblemSink &report, const ProgressSink &onEntry,
+                        const StopFlag *stop)
 {
     const ArchiveWriter writer = newDiskWriter();
     const ArchiveReader reader = newArchiveReader();
@@ -65,6 +66,8 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
     archive_entry *entry = nullptr;
     int header;
     while ((header = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF) {
+        if (stop && stop->isRaised())
+            return false;
         if (header < ARCHIVE_OK) {
             report(archiveProblemLine(header, reader.get(),
                                       QStringLiteral("Failed to read the next entry")));
@@ -74,7 +77,7 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
             if (header == ARCHIVE_RETRY)
                 continue;
         }
-        if (!extractEntry(reader.get(), writer.get(), entry, root, report))
+        if (!extractEntry(reader.get(), writer.get(), entry, root, report, stop))
             return false;
         if (onEntry)
             onEntry(archive_filter_bytes(reader.get(), -1));
@@ -82,9 +85,12 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
     return true;
 }
 
-int copyArchiveEntryData(archive *reader, archive *writer, const ArchiveProblemSink &report)
+int copyArchiveEntryData(archive *reader, archive *writer, const ArchiveProblemSink &report,
+                         const StopFlag *stop)
 {
     for (;;) {
+        if (stop && stop->isRaised())
+            return ARCHIVE_FATAL;
         const void *block = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;

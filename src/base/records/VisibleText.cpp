@@ -2,8 +2,6 @@
 
 namespace {
 
-const QChar firstStrongIsolate(0x2068);
-const QChar popDirectionalIsolate(0x2069);
 constexpr char16_t deleteCharacter = 0x7f;
 constexpr char16_t controlPictures = 0x2400; // U+2400 + a C0 control
 constexpr char16_t deletePicture = 0x2421;
@@ -32,10 +30,8 @@ bool breaksOrSteers(QChar c)
 // of a surrogate pair pass as they are.
 QString visibleText(const QString &text)
 {
-    if (text.isEmpty())
-        return text;
-    QString visible(firstStrongIsolate);
-    visible.reserve(text.size() + 2);
+    QString visible;
+    visible.reserve(text.size());
     for (const QChar c : text) {
         if (c.unicode() < 0x20)
             visible += QChar(controlPictures + c.unicode());
@@ -46,6 +42,5 @@ QString visibleText(const QString &text)
         else
             visible += c;
     }
-    visible += popDirectionalIsolate;
     return visible;
 }

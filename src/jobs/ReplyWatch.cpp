@@ -1,0 +1,98 @@
+#include "ReplyWatch.h"
+
+#include "jobs/PeerCertificate.h"
+
+#include <QLocale>
+#include <QNetworkReply>
+#include <QSslConfiguration>
+
+namespace {
+
+// Long enough for a slow link, which still brings some bytes every few seconds; short of what a
+// player waits before giving up. The system's own TCP time-outs take a quarter of an hour.
+constexpr int defaultStallSeconds = 30;
+
+QString sizeText(qint64 bytes)
+{
+    return QLocale::system().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+} // namespace
+
+int ReplyWatch::stallMilliseconds()
+{
+    bool valid = false;
+    const double seconds = qEnvironmentVariable("KAVRA_VODAVI_STALL_SECONDS").toDouble(&valid);
+    return int(1000 * (valid && seconds > 0 ? seconds : defaultStallSeconds));
+}
+
+ReplyWatch::ReplyWatch(QNetworkReply *reply, const TransferLimits &limits)
+    : QObject(reply), reply(reply), limits(limits)
+{
+    stallTimer.setSingleShot(true);
+    stallTimer.setInterval(stallMilliseconds());
+    connect(&stallTimer, &QTimer::timeout, this, [this] {
+        stop(QStringLiteral("The server stopped answering: nothing arrived for %1 seconds.")
+                 .arg(stallTimer.interval() / 1000.0));
+    });
+    const auto arrived = [this] { stallTimer.start(); };
+    connect(reply, &QNetworkReply::metaDataChanged, this, arrived);
+    connect(reply, &QNetworkReply::encrypted, this, arrived);
+    connect(reply, &QNetworkReply::readyRead, this, arrived);
+    connect(reply, &QNetworkReply::finished, &stallTimer, &QTimer::stop);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyWatch::checkAnswer);
+    connect(reply, &QNetworkReply::encrypted, this, &ReplyWatch::checkPeerName);
+    connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
+        certificateProblems = certificateProblemText(errors);
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
+        if (this->limits.maximumBody >= 0 && received > this->limits.maximumBody)
+            stop(QStringLiteral("The server's answer is larger than %1.")
+                     .arg(sizeText(this->limits.maximumBody)));
+    });
+    stallTimer.start();
+}
+
+void ReplyWatch::checkAnswer()
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (limits.refuseRedirects && status >= 300 && status < 400) {
+        stop(QStringLiteral("The server answered with a redirect (HTTP %1), which downloads do not "
+                            "follow.")
+                 .arg(status));
+        return;
+    }
+    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (limits.maximumBody >= 0 && announced > limits.maximumBody)
+        stop(QStringLiteral("The server's answer is larger than %1.")
+                 .arg(sizeText(limits.maximumBody)));
+}
+
+// Qt accepts a certificate whose common name is our host even when its subjectAltName names only
+// others; those entries are meant to be the whole list.
+void ReplyWatch::checkPeerName()
+{
+    if (!certificateNamesHost(reply->sslConfiguration().peerCertificate(), reply->url().host()))
+        stop(hostNameMismatchText());
+}
+
+void ReplyWatch::stop(const QString &why)
+{
+    if (!reason.isEmpty() || reply->isFinished())
+        return;
+    reason = why;
+    stallTimer.stop();
+    reply->abort();
+}
+
+QString ReplyWatch::failureLine() const
+{
+    if (!reason.isEmpty())
+        return QStringLiteral("ERROR: ") + reason;
+    if (reply->error() == QNetworkReply::NoError)
+        return QString();
+    if (reply->error() == QNetworkReply::SslHandshakeFailedError && !certificateProblems.isEmpty())
+        return QStringLiteral("ERROR: The server's certificate was refused: ")
+            + certificateProblems;
+    return QStringLiteral("ERROR: ") + reply->errorString();
+}

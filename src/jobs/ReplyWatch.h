@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QNetworkReply;
+
+// What one transfer may take before it fails.
+struct TransferLimits
+{
+    qint64 maximumBody = -1; // bytes; none when negative
+    bool refuseRedirects = false; // a 3xx answer fails instead of being taken as the body
+};
+
+// Ends a reply that Qt would let run on or let through: nothing arrived for a while (a server that
+// stopped answering, a connection that never opens), a body over its bound, a redirect the request
+// does not follow, a certificate that names our host only in its common name. Keeps the reason, so
+// that the status line says what happened rather than Qt's "Operation canceled".
+class ReplyWatch : public QObject
+{
+public:
+    ReplyWatch(QNetworkReply *reply, const TransferLimits &limits);
+
+    // Ends the reply for a reason of the caller's: a full disk, a Cancel.
+    void stop(const QString &reason);
+    bool stopped() const { return !reason.isEmpty(); }
+    // "ERROR: " and why the reply failed; empty when it did not.
+    QString failureLine() const;
+
+    // How long a transfer may go without a byte: KAVRA_VODAVI_STALL_SECONDS, else 30.
+    static int stallMilliseconds();
+
+private:
+    void checkAnswer();
+    void checkPeerName();
+
+    QNetworkReply *reply;
+    TransferLimits limits;
+    QTimer stallTimer;
+    QString reason;
+    QString certificateProblems;
+};
