@@ -6,6 +6,7 @@
 #include "base/trust/SignerCertificateCheck.h"
 #include "base/uninstall/RecordedInstallation.h"
 #include "base/uninstall/StagingFolder.h"
+#include "base/uninstall/Uninstall.h"
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
 
@@ -67,15 +68,26 @@ QString installationFailedText()
                           "information and try again later.");
 }
 
+enum class StageEnd { Done, Failed, Cancelled };
+
+// A Cancel that stopped the installation of a mod installed here for the first time: taking the
+// mod out gives the game back as it was. Why it could not, or empty.
+QString takeBack(const QString &modId, const QDir &gameDirectory)
+{
+    const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, modId);
+    return outcome.succeeded ? QString() : outcome.error;
+}
+
 // Every change to the game directory is recorded before it is made, failed or not, so that
-// Uninstall can take back what came. Where that cannot be done, nothing changes. False when a
-// stage failed (its status line is shown).
-bool patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &extracted,
-                   RecordedInstallation &installation, WorkReport &report)
+// Uninstall can take back what came. Where that cannot be done, nothing changes. A failed stage
+// shows its status line. The merge of a mod's first installation stops for a Cancel, and what it
+// did is taken back; a later one runs to its end, as there is no earlier state of it to go back to.
+StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &extracted,
+                       RecordedInstallation &installation, const StopFlag &stop, WorkReport &report)
 {
     const auto failWith = [&report](const QString &line) {
         report.statusLine(QStringLiteral("ERROR: ") + line);
-        return false;
+        return StageEnd::Failed;
     };
     // How long a patcher takes is not known; the merge shows its files.
     report.progress(0, 0);
@@ -90,7 +102,7 @@ bool patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &extrac
     const QString patcherPath = extracted.filePath(QStringLiteral("patcher.dll"));
     if (isControlFile(patcherPath)
         && !runVerifiedPatcher(mod, patcherPath, gameDirectory, &head.ranPatcher, report))
-        return false;
+        return StageEnd::Failed;
 
     if (isEmptyDirectory(extracted.path()))
         return failWith(QStringLiteral("Downloaded archive is empty. Report this as a bug."));
@@ -99,25 +111,37 @@ bool patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &extrac
         return failWith(installation.error());
 
     const qint64 steps = installation.mergeSteps();
-    switch (installation.merge([&report, steps](qint64 done) { report.progress(done, steps); })) {
+    switch (installation.merge([&report, steps](qint64 done) { report.progress(done, steps); },
+                               installation.isFirstOfItsMod() ? &stop : nullptr)) {
     case RecordedInstallation::MergeResult::Merged:
-        return true;
+        return StageEnd::Done;
+    case RecordedInstallation::MergeResult::Stopped: {
+        const QString error = takeBack(mod.id, gameDirectory);
+        return error.isEmpty() ? StageEnd::Cancelled : failWith(error);
+    }
     case RecordedInstallation::MergeResult::CopyFailed:
         return failWith(QStringLiteral("Failed to copy files to Kavra directory. The mod may be "
                                        "partially installed."));
     case RecordedInstallation::MergeResult::NotSaved:
         return failWith(installation.error());
     }
-    return false;
+    return StageEnd::Failed;
 }
 
 struct DeleteListOutcome
 {
-    QString error; // empty when the delete list was applied and saved
+    QString error; // empty when the delete list was applied and saved, or taken back
+    bool cancelled = false;
     std::optional<QString> notes;
 };
 
 } // namespace
+
+void ModInstallJob::cancel()
+{
+    ModArchiveJob::cancel();
+    installStop->raise();
+}
 
 void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extracted)
 {
@@ -125,14 +149,18 @@ void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extra
     const QString deleteList = folder.filePath(QStringLiteral("DELETE"));
     auto installation = std::make_shared<RecordedInstallation>(
         game.gameDirectory, mod.id, folder, isControlFile(deleteList) ? deleteList : QString());
-    runOffThread<bool>(
+    runOffThread<StageEnd>(
         this,
-        [mod = mod, gameDirectory = game.gameDirectory, folder, installation,
-         extracted](WorkReport &report) {
-            return patchAndMerge(mod, gameDirectory, folder, *installation, report);
+        [mod = mod, gameDirectory = game.gameDirectory, folder, installation, extracted,
+         stop = installStop](WorkReport &report) {
+            return patchAndMerge(mod, gameDirectory, folder, *installation, *stop, report);
         },
-        [this, installation, extracted](const bool &merged) {
-            if (!merged) {
+        [this, installation, extracted](const StageEnd &merged) {
+            if (merged == StageEnd::Cancelled) {
+                endCancelled();
+                return;
+            }
+            if (merged == StageEnd::Failed) {
                 showErrorBox(installationFailedText());
                 endIdle();
                 return;
@@ -152,11 +180,18 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
 
     runOffThread<DeleteListOutcome>(
         this,
-        [installation, extracted](WorkReport &report) {
+        [installation, extracted, stop = installStop, id = mod.id,
+         gameDirectory = game.gameDirectory](WorkReport &report) {
             report.progress(0, 0);
             DeleteListOutcome outcome;
-            if (!installation->applyDeleteList()) {
+            const bool stoppable = installation->isFirstOfItsMod();
+            if (!installation->applyDeleteList(stoppable ? stop.get() : nullptr)) {
                 outcome.error = installation->error();
+                return outcome;
+            }
+            if (stoppable && stop->isRaised()) {
+                outcome.error = takeBack(id, gameDirectory);
+                outcome.cancelled = outcome.error.isEmpty();
                 return outcome;
             }
             const QString notesPath = QDir(extracted->path()).filePath(QStringLiteral("NOTES"));
@@ -166,6 +201,12 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
             return outcome;
         },
         [this](const DeleteListOutcome &outcome) {
+            if (outcome.cancelled) {
+                forgetInstalledVersion(mod.id);
+                emit modInstalled();
+                endCancelled();
+                return;
+            }
             if (!outcome.error.isEmpty()) {
                 reportFailure(QStringLiteral("ERROR: ") + outcome.error, installationFailedText());
             } else if (outcome.notes) {

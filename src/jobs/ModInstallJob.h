@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/StopFlag.h"
 #include "jobs/ModArchiveJob.h"
 
 class RecordedInstallation;
@@ -15,6 +16,10 @@ class ModInstallJob : public ModArchiveJob
 public:
     using ModArchiveJob::ModArchiveJob;
 
+    // Also stops the merge and the delete list of a mod installed here for the first time, after
+    // the file at hand, and takes back what they did.
+    void cancel() override;
+
 signals:
     // The installed mods need the mod loader installed or updated.
     void modLoaderNeeded();
@@ -25,4 +30,6 @@ private:
     void installExtracted(const std::shared_ptr<StagingFolder> &extracted) override;
     void recordInstalled(const std::shared_ptr<RecordedInstallation> &installation,
                          const std::shared_ptr<StagingFolder> &extracted);
+
+    std::shared_ptr<StopFlag> installStop = std::make_shared<StopFlag>();
 };

@@ -277,22 +277,32 @@ private slots:
                         .isEmpty());
     }
 
-    // A Cancel while the archive downloads or is extracted leaves the game as it was and says so.
+    // A Cancel at any phase of a mod's first installation leaves the game byte for byte as it was
+    // and says so: the download and the extraction stop at once, the merge and the delete list
+    // after the file at hand, and what they did is taken back through the record.
     void cancelLeavesTheGameAsItWas_data()
     {
-        QTest::addColumn<bool>("duringExtraction");
-        QTest::newRow("download") << false;
-        QTest::newRow("extraction") << true;
+        QTest::addColumn<QString>("phase");
+        QTest::newRow("download") << QStringLiteral("download");
+        QTest::newRow("extraction") << QStringLiteral("extraction");
+        QTest::newRow("merge") << QStringLiteral("merge");
+        QTest::newRow("delete list") << QStringLiteral("delete list");
     }
 
     void cancelLeavesTheGameAsItWas()
     {
-        QFETCH(bool, duringExtraction);
-        QVERIFY(writeTree(gameDirectory->path(), {{QStringLiteral("game.pak"), "original"}}));
+        QFETCH(QString, phase);
+        const Tree original {{QStringLiteral("game.pak"), "original"},
+                             {QStringLiteral("old.map"), "old"}};
+        TestEntries entries {TestEntry::file("game.pak", "modded"),
+                             TestEntry::file("DELETE", "old.map\n")};
+        for (int i = 0; i < 200; ++i)
+            entries.append(TestEntry::file(QStringLiteral("maps/%1.map").arg(i).toUtf8(), "map"));
+        QVERIFY(writeTree(gameDirectory->path(), original));
         const Tree before = gameFiles();
-        const QByteArray zip = zipOf({TestEntry::file("game.pak", "modded")});
+        const QByteArray zip = zipOf(entries);
         const Mod mod = serve(QStringLiteral("cancelled"), zip);
-        if (!duringExtraction) {
+        if (phase == QLatin1String("download")) {
             TestResponse held = TestResponse::ok(zip);
             held.holdAfter = zip.size() / 2;
             server.route(QStringLiteral("/api/download-mod?id=cancelled"), held);
@@ -302,12 +312,18 @@ private slots:
         auto *job = new ModInstallJob(&owner, mod, game());
         Reports reports;
         reports.follow(job);
-        connect(job, &Job::statusLine, job, [job](const QString &line) {
-            if (line.startsWith(QStringLiteral("Extracting")))
+        connect(job, &Job::statusLine, job, [job, phase](const QString &line) {
+            if ((phase == QLatin1String("extraction") && line.startsWith(QStringLiteral("Extract")))
+                || (phase == QLatin1String("delete list") && line == QLatin1String("Done.")))
+                job->cancel();
+        });
+        // The merge's steps: the files and the "maps" folder.
+        connect(job, &Job::progress, job, [job, phase](qint64, qint64 total) {
+            if (phase == QLatin1String("merge") && total == 202)
                 job->cancel();
         });
         job->start();
-        if (!duringExtraction) {
+        if (phase == QLatin1String("download")) {
             QVERIFY(server.waitForRequests(1));
             job->cancel();
         }

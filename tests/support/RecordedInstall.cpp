@@ -27,6 +27,7 @@ QString installStaged(const QDir &gameDirectory, const QString &modId, const QDi
     case RecordedInstallation::MergeResult::Merged:
         break;
     case RecordedInstallation::MergeResult::CopyFailed:
+    case RecordedInstallation::MergeResult::Stopped:
         return QStringLiteral("copy failed");
     case RecordedInstallation::MergeResult::NotSaved:
         return installation.error();

@@ -23,6 +23,7 @@
 #include <sys/resource.h>
 
 Q_DECLARE_METATYPE(TestResponse)
+Q_DECLARE_METATYPE(TestCertificate)
 
 namespace {
 
@@ -378,6 +379,46 @@ private slots:
         server.releaseHeld();
 
         verifyFailureReported(statusLine);
+        verifyDiscarded(file, fileName, *received);
+    }
+
+    // What was wrong with a certificate is named in Qt's words; one that names our host only in
+    // its common name, which Qt itself accepts, is refused too.
+    void refusedCertificatesAreNamed_data()
+    {
+        QTest::addColumn<TestCertificate>("presented");
+        QTest::addColumn<QString>("statusLine");
+        const QString refused = QStringLiteral("ERROR: The server's certificate was refused: ");
+        const QString otherHost = QStringLiteral(
+            "The host name did not match any of the valid hosts for this certificate");
+        QTest::newRow("expired") << TestCertificate::Expired
+                                 << refused + QStringLiteral("The certificate has expired");
+        QTest::newRow("another host") << TestCertificate::OtherHost << refused + otherHost;
+        QTest::newRow("untrusted issuer") << TestCertificate::Untrusted
+                                          << refused
+                + QStringLiteral("The issuer certificate of a locally looked up certificate "
+                                 "could not be found; No certificates could be verified");
+        QTest::newRow("our host only as common name")
+            << TestCertificate::CommonNameOnly << QStringLiteral("ERROR: ") + otherHost;
+    }
+
+    void refusedCertificatesAreNamed()
+    {
+        QFETCH(TestCertificate, presented);
+        QFETCH(QString, statusLine);
+        TlsTestServer presenting(presented);
+        QVERIFY(presenting.start());
+        presenting.route(QStringLiteral("/file"), TestResponse::ok(patterned(1024)));
+
+        expectBox();
+        auto received = std::make_shared<Received>();
+        const QPointer<QTemporaryFile> file =
+            start(presenting.url(QStringLiteral("/file")), QString(), received);
+        const QString fileName = file->fileName();
+        QVERIFY(waitForIdle());
+
+        verifyFailureReported(statusLine);
+        QCOMPARE(window->statusBar()->currentMessage(), statusLine);
         verifyDiscarded(file, fileName, *received);
     }
 

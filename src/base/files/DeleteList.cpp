@@ -39,9 +39,11 @@ QStringList readDeleteList(const QString &deleteListPath)
 }
 
 void removeListedFiles(const QStringList &lines, const QDir &gameDirectory,
-                       FileChangeJournal *journal)
+                       FileChangeJournal *journal, const StopFlag *stop)
 {
     for (const QString &line : lines) {
+        if (stop && stop->isRaised())
+            return;
         const QString path = gameDirectory.filePath(line);
         if (QFileInfo(path).isFile())
             removeFileTold(path, journal);

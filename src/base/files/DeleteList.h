@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/StopFlag.h"
+
 #include <QDir>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@ class FileChangeJournal;
 QStringList readDeleteList(const QString &deleteListPath);
 
 // Removes the files that the lines of a delete list name; what is not a file stays. The journal,
-// when given, hears of every removal and can keep a file from being removed.
+// when given, hears of every removal and can keep a file from being removed. A raised stop flag
+// ends it before the next file.
 void removeListedFiles(const QStringList &lines, const QDir &gameDirectory,
-                       FileChangeJournal *journal = nullptr);
+                       FileChangeJournal *journal = nullptr, const StopFlag *stop = nullptr);

@@ -116,12 +116,14 @@ MergePlan planMerge(const QDir &source, const QDir &target)
 }
 
 bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, FileChangeJournal *journal,
-                   const ProgressSink &onStep)
+                   const ProgressSink &onStep, const StopFlag *stop)
 {
     qint64 stepsDone = 0;
     FileSystemSet written;
     written.add(plan.targetRoot);
     for (const MergeStep &step : plan.steps) {
+        if (stop && stop->isRaised())
+            return false;
         const QString target = plan.targetOf(step);
         const bool done = step.isFolder
             ? makeFolder(target)

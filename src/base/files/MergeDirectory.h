@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Progress.h"
+#include "base/StopFlag.h"
 
 #include <QString>
 #include <QVector>
@@ -38,9 +39,11 @@ MergePlan planMerge(const QDir &source, const QDir &target);
 enum class FileTransfer { Copy, MoveWherePossible };
 
 // Carries out a plan, replacing files of the same name, and syncs what it wrote. Stops at the
-// first failure and undoes nothing; the journal, when given, hears of every file changed, and
-// onStep of the number of steps done.
+// first failure, or before the next step once the stop flag is raised, and undoes nothing; false
+// then. The journal, when given, hears of every file changed, and onStep of the number of steps
+// done.
 bool carryOutMerge(const MergePlan &plan, FileTransfer transfer,
-                   FileChangeJournal *journal = nullptr, const ProgressSink &onStep = {});
+                   FileChangeJournal *journal = nullptr, const ProgressSink &onStep = {},
+                   const StopFlag *stop = nullptr);
 
 bool mergeDirectory(const QDir &source, const QDir &target, FileChangeJournal *journal = nullptr);

@@ -2,6 +2,7 @@
 
 #include "base/files/DeleteList.h"
 #include "base/files/FileSystemSync.h"
+#include "base/uninstall/RecordRepair.h"
 #include "base/uninstall/RecordedPath.h"
 
 #include <QFileInfo>
@@ -9,14 +10,15 @@
 
 RecordedInstallation::RecordedInstallation(const QDir &gameDirectory, const QString &modId,
                                            const QDir &extracted, const QString &deleteListPath)
-    : gameDirectory(gameDirectory), journal(gameDirectory, modId), deleteListPath(deleteListPath),
-      extracted(extracted)
+    : gameDirectory(gameDirectory), modId(modId), journal(gameDirectory, modId),
+      deleteListPath(deleteListPath), extracted(extracted)
 {
 }
 
 bool RecordedInstallation::open()
 {
     QString reason;
+    firstOfItsMod = !hasSomethingToUninstall(gameDirectory, modId);
     if (journal.open(&reason))
         return true;
     lastError =
@@ -50,21 +52,25 @@ bool RecordedInstallation::plan(const RecordHead &head)
     return saved(journal.plan(mergedPaths + deletedPaths, newFolders, head));
 }
 
-RecordedInstallation::MergeResult RecordedInstallation::merge(const ProgressSink &onStep)
+RecordedInstallation::MergeResult RecordedInstallation::merge(const ProgressSink &onStep,
+                                                              const StopFlag *stop)
 {
-    const bool copied = carryOutMerge(mergePlan, FileTransfer::MoveWherePossible, &journal, onStep);
+    const bool copied =
+        carryOutMerge(mergePlan, FileTransfer::MoveWherePossible, &journal, onStep, stop);
     if (!copied)
         deletedPaths.clear(); // the installation stops here
+    const MergeResult unfinished =
+        stop && stop->isRaised() ? MergeResult::Stopped : MergeResult::CopyFailed;
     if (!saved(journal.save(deletedPaths)))
-        return copied ? MergeResult::NotSaved : MergeResult::CopyFailed;
-    return copied ? MergeResult::Merged : MergeResult::CopyFailed;
+        return copied ? MergeResult::NotSaved : unfinished;
+    return copied ? MergeResult::Merged : unfinished;
 }
 
-bool RecordedInstallation::applyDeleteList()
+bool RecordedInstallation::applyDeleteList(const StopFlag *stop)
 {
     if (deletedPaths.isEmpty())
         return true;
-    removeListedFiles(deletedPaths, gameDirectory, &journal);
+    removeListedFiles(deletedPaths, gameDirectory, &journal, stop);
     // The originals' links are on the disk before the record says the removals are done.
     if (!syncFileSystemOf(gameDirectory.path()))
         return saved(QStringLiteral("The game directory could not be written to the disk."));

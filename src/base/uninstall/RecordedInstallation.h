@@ -20,17 +20,22 @@ public:
 
     // Reads the record of earlier installations. False when it cannot be used; nothing may change.
     bool open();
+    // No earlier installation of the mod is recorded here: taking it out (Uninstall) gives back
+    // the game exactly as it was before this one, so this one may stop half way.
+    bool isFirstOfItsMod() const { return firstOfItsMod; }
     // Saves every change the merge and the delete list may make before any is made, with the head:
     // the mod as this installation names it and whether its patcher ran. False when that could not
     // be saved; nothing may change.
     bool plan(const RecordHead &head);
 
-    enum class MergeResult { Merged, CopyFailed, NotSaved };
-    // onStep hears how many of mergeSteps() are done.
-    MergeResult merge(const ProgressSink &onStep = {});
+    enum class MergeResult { Merged, CopyFailed, Stopped, NotSaved };
+    // onStep hears how many of mergeSteps() are done. A raised stop flag ends it before the next
+    // file; what it did is saved, and the delete list is dropped.
+    MergeResult merge(const ProgressSink &onStep = {}, const StopFlag *stop = nullptr);
     qint64 mergeSteps() const { return mergePlan.steps.size(); }
-    // False when what it did could not be saved (the record on the disk still names it all).
-    bool applyDeleteList();
+    // False when what it did could not be saved (the record on the disk still names it all). A
+    // raised stop flag ends it before the next file; what it did is saved.
+    bool applyDeleteList(const StopFlag *stop = nullptr);
 
     // Why the last step failed.
     QString error() const { return lastError; }
@@ -39,10 +44,12 @@ private:
     bool saved(const QString &saveError);
 
     QDir gameDirectory;
+    QString modId;
     InstallationJournal journal;
     MergePlan mergePlan;
     QStringList deletedPaths; // relative
     QString deleteListPath;
     QDir extracted;
     QString lastError;
+    bool firstOfItsMod = false;
 };
