@@ -58,6 +58,7 @@ Download::Download(Job *job, const QUrl &url, const QString &expectedSha256, QFi
     TransferLimits limits;
     limits.refuseRedirects = true;
     watch = new ReplyWatch(reply, limits);
+    connect(job, &Job::cancelling, this, [this] { stop(QStringLiteral("Cancelled.")); });
     connect(reply, &QNetworkReply::downloadProgress, job, [this](qint64 received, qint64 total) {
         emit this->job->progress(resumedAt + received, total > 0 ? resumedAt + total : 0);
     });

@@ -13,25 +13,15 @@ DownloadJob::DownloadJob(QObject *parent, const QUrl &url, const QString &expect
 
 void DownloadJob::start()
 {
-    download = new Download(this, url, expectedSha256, target, [this](const QString &failureLine) {
+    new Download(this, url, expectedSha256, target, [this](const QString &failureLine) {
         if (failureLine.isEmpty() && !cancelRequested()) {
             onDownloaded();
-        } else {
-            // A plain file would stay behind at whatever size it reached.
-            target->remove();
-            delete target;
-            if (cancelRequested())
-                reportCancelled(QStringLiteral("Cancelled the download."));
-            else
-                reportDownloadFailure(failureLine);
+            endIdle();
+            return;
         }
-        endIdle();
+        // A plain file would stay behind at whatever size it reached.
+        target->remove();
+        delete target;
+        endStoppedDownload(failureLine, QStringLiteral("Cancelled the download."));
     });
-}
-
-void DownloadJob::cancel()
-{
-    Job::cancel();
-    if (download)
-        download->stop(QStringLiteral("Cancelled."));
 }

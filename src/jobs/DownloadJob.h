@@ -2,12 +2,10 @@
 
 #include "jobs/Job.h"
 
-#include <QPointer>
 #include <QUrl>
 
 #include <functional>
 
-class Download;
 class QFile;
 
 // Called once after an error-free, digest-checked download; owns the downloaded file from then on.
@@ -25,12 +23,10 @@ public:
                 const DownloadContinuation &onDownloaded);
 
     void start() override;
-    void cancel() override;
 
 private:
     QUrl url;
     QString expectedSha256;
     QFile *target;
     DownloadContinuation onDownloaded;
-    QPointer<Download> download;
 };

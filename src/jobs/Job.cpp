@@ -7,6 +7,7 @@ Job::Job(QObject *parent) : QObject(parent) { }
 void Job::cancel()
 {
     cancelAsked = true;
+    emit cancelling();
 }
 
 void Job::showBox(JobBox::Kind kind, const QString &title, const QString &text)
@@ -29,6 +30,15 @@ void Job::reportFailure(const QString &line, const QString &boxText)
 void Job::reportDownloadFailure(const QString &line)
 {
     reportFailure(line, QString::fromLatin1(BoxText::downloadingDataFailed));
+}
+
+void Job::endStoppedDownload(const QString &failureLine, const QString &cancelledLine)
+{
+    if (cancelAsked)
+        reportCancelled(cancelledLine);
+    else
+        reportDownloadFailure(failureLine);
+    endIdle();
 }
 
 void Job::reportCancelled(const QString &line)

@@ -47,6 +47,8 @@ signals:
     void jobStarted(Job *job);
     // The program has nothing more to do.
     void exitRequested();
+    // Asked to stop: the step under way (a download) stops where it can.
+    void cancelling();
     void finished(JobResult result);
 
 protected:
@@ -57,6 +59,8 @@ protected:
     void reportFailure(const QString &statusLine, const QString &boxText);
     // A download that failed, whatever it brought.
     void reportDownloadFailure(const QString &statusLine);
+    // The end of a download that failed or was cancelled, with the line that says which.
+    void endStoppedDownload(const QString &failureLine, const QString &cancelledLine);
     // The job stopped for a Cancel and took back what it had begun: says so, and ends cancelled.
     void reportCancelled(const QString &statusLine);
     // After the last signal: finished, and gone once the window's thread gets back to its loop.

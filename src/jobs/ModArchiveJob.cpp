@@ -80,19 +80,12 @@ void ModArchiveJob::downloaded(const QString &failureLine)
     else
         archive->keepFor(download->validator());
     archive.reset();
-    if (cancelRequested()) {
-        endCancelled();
-        return;
-    }
-    reportDownloadFailure(failureLine);
-    endIdle();
+    endStoppedDownload(failureLine, cancelledLine());
 }
 
 void ModArchiveJob::cancel()
 {
     Job::cancel();
-    if (download)
-        download->stop(QStringLiteral("Cancelled."));
     if (extractionStop)
         extractionStop->raise();
 }
@@ -103,10 +96,14 @@ void ModArchiveJob::discardArchive()
     QThreadPool::globalInstance()->start([done] { done->discard(); });
 }
 
+QString ModArchiveJob::cancelledLine() const
+{
+    return QStringLiteral("Cancelled installing ") + quotedName(mod) + QStringLiteral(".");
+}
+
 void ModArchiveJob::endCancelled()
 {
-    reportCancelled(QStringLiteral("Cancelled installing ") + quotedName(mod)
-                    + QStringLiteral("."));
+    reportCancelled(cancelledLine());
     endIdle();
 }
 

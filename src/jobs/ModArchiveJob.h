@@ -40,6 +40,7 @@ protected:
 
 private:
     void downloaded(const QString &failureLine);
+    QString cancelledLine() const;
     void extract();
     // Off the window's thread: a large file takes a while to go.
     void discardArchive();

@@ -18,27 +18,16 @@ SelfUpdateJob::SelfUpdateJob(QObject *parent, const QUrl &installerUrl,
 void SelfUpdateJob::start()
 {
     emit statusLine(QStringLiteral("Downloading update ") + version + QStringLiteral("..."));
-    download = new Download(this, installerUrl, QString(), installer.get(),
-                            [this](const QString &failureLine) {
-                                if (failureLine.isEmpty() && !cancelRequested()) {
-                                    install();
-                                    return;
-                                }
-                                installer->remove();
-                                installer.reset();
-                                if (cancelRequested())
-                                    reportCancelled(QStringLiteral("Cancelled the update."));
-                                else
-                                    reportDownloadFailure(failureLine);
-                                endIdle();
-                            });
-}
-
-void SelfUpdateJob::cancel()
-{
-    Job::cancel();
-    if (download)
-        download->stop(QStringLiteral("Cancelled."));
+    new Download(this, installerUrl, QString(), installer.get(),
+                 [this](const QString &failureLine) {
+                     if (failureLine.isEmpty() && !cancelRequested()) {
+                         install();
+                         return;
+                     }
+                     installer->remove();
+                     installer.reset();
+                     endStoppedDownload(failureLine, QStringLiteral("Cancelled the update."));
+                 });
 }
 
 void SelfUpdateJob::install()

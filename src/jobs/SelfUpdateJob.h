@@ -3,12 +3,9 @@
 #include "jobs/Job.h"
 
 #include <QFile>
-#include <QPointer>
 #include <QUrl>
 
 #include <memory>
-
-class Download;
 
 // The self-update: the installer downloaded into the cache, its signature checked against the
 // built-in key off the window's thread, the installer started detached without arguments, and
@@ -23,14 +20,12 @@ public:
                   const QString &version, const QString &signature);
 
     void start() override;
-    void cancel() override;
 
 private:
     void install();
 
     QUrl installerUrl;
     std::unique_ptr<QFile> installer;
-    QPointer<Download> download;
     QString version;
     QString signature;
 };
