@@ -5,9 +5,11 @@
 #include "TlsTestServer.h"
 #include "window/KavraVodavi.h"
 
+#include <QAction>
 #include <QCryptographicHash>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
@@ -215,6 +217,30 @@ private slots:
         QCOMPARE(window->modLoaderArchiveSha256(),
                  catalogueFailed ? QStringLiteral("ab") : QString());
         QVERIFY(window->isVisible());
+    }
+
+    // Cancel (Esc) during the start-up exchange ends it as a failed request does, without the box:
+    // no tabs, and Reload offered.
+    void cancelledExchange()
+    {
+        TestResponse stalled = TestResponse::ok(currentVersion);
+        stalled.holdAfter = 0;
+        apiTestServer().route(QStringLiteral("/api/core-versions"), stalled);
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(apiTestServer().waitForRequests(1));
+        auto *cancel = window->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        QVERIFY(cancel && cancel->isVisible());
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(waitForExchangeEnd(*window));
+        apiTestServer().releaseHeld();
+
+        QCOMPARE(status(*window), QStringLiteral("Cancelled: the catalogue was not loaded."));
+        QCOMPARE(responder.seen().size(), 1); // the prompt
+        QVERIFY(!tabsOf(*window)->isEnabled());
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(window->findChild<QAction *>(QStringLiteral("actionReload"))->isEnabled());
     }
 
     // Up to a failed installer download: a successful one ends the program, which the process
