@@ -47,6 +47,7 @@ Download::Download(Job *job, const QUrl &url, const QString &expectedSha256, QFi
     QT_WARNING_POP
 #endif
     QNetworkRequest request(url);
+    serverValidator = resumeValidator;
     if (!resumeValidator.isEmpty() && target->size() > 0) {
         resumedAt = target->size();
         request.setRawHeader("Range", "bytes=" + QByteArray::number(resumedAt) + '-');
@@ -77,12 +78,17 @@ void Download::takeAnswer()
 {
     if (watch->stopped())
         return;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // An error page says nothing of the file, and is no part of it.
+    bodyIsTheFile = status == 200 || status == 206;
+    if (!bodyIsTheFile)
+        return;
     const QByteArray entityTag = reply->rawHeader("ETag");
     // A weak tag may not be resumed by: its bodies need not be the same byte for byte.
     serverValidator = !entityTag.isEmpty() && !entityTag.startsWith("W/")
         ? entityTag
         : reply->rawHeader("Last-Modified");
-    if (resumedAt > 0 && !startsWhereAsked())
+    if (resumedAt > 0 && !startsWhereAsked(status))
         return;
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     announcedLength = length.isValid() ? length.toLongLong() : -1;
@@ -91,9 +97,8 @@ void Download::takeAnswer()
 }
 
 // A partial answer must go on where the file ends; a whole one replaces what the file held.
-bool Download::startsWhereAsked()
+bool Download::startsWhereAsked(int status)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status != 206) {
         resumedAt = 0;
         if (!target->resize(0) || !target->seek(0)) {
@@ -122,6 +127,11 @@ bool Download::mayWrite(qint64 bytes)
 
 void Download::drain()
 {
+    if (!bodyIsTheFile) {
+        // The reply's error says what happened.
+        reply->skip(reply->bytesAvailable());
+        return;
+    }
     char chunk[readChunkSize];
     while (!watch->stopped() && reply->bytesAvailable() > 0) {
         const qint64 read = reply->read(chunk, readChunkSize);

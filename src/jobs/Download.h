@@ -34,15 +34,15 @@ public:
 
     // Ends the transfer now; its end then reports this reason.
     void stop(const QString &reason);
-    // What the server said identifies this version of the body (a strong ETag, else
-    // Last-Modified): what a later try resumes by. Empty when it said nothing usable.
+    // What identifies the body the file holds (a strong ETag, else Last-Modified), as the last
+    // answer with a body said, or as given: what a later try resumes by. Empty when nothing does.
     QByteArray validator() const { return serverValidator; }
     // The body came whole but was not the one expected: nothing of it is worth keeping.
     bool digestMismatched() const { return mismatched; }
 
 private:
     void takeAnswer();
-    bool startsWhereAsked();
+    bool startsWhereAsked(int status);
     void drain();
     bool mayWrite(qint64 bytes);
     void finish();
@@ -60,6 +60,7 @@ private:
     qint64 resumedAt = 0; // bytes the file held before this transfer
     QByteArray serverValidator;
     bool mismatched = false;
+    bool bodyIsTheFile = false;
     qint64 announcedLength = -1;
     qint64 writtenLength = 0;
     qint64 nextSpaceCheck = 0;
