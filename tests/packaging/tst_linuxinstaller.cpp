@@ -17,7 +17,9 @@ const QString installer = QStringLiteral(VODAVI_PACKAGES_DIR "/" VODAVI_LINUX_IN
 // Arguments: the work folder, the installer, the shell commands that break.
 const char *const namespaceScript = R"(set -eu
 work=$1 installer=$2 breaking=$3
-mount -t tmpfs -o size=32m kavra-vodavi-test "$work/mount"
+# Room for the program twice, as the sanitizers build it (near 40 MB): a tmpfs takes only what
+# is written.
+mount -t tmpfs -o size=128m kavra-vodavi-test "$work/mount"
 HOME=$work/mount/home
 export HOME
 mkdir "$HOME"
