@@ -45,11 +45,8 @@ ReplyWatch::ReplyWatch(QNetworkReply *reply, const TransferLimits &limits)
     connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
         certificateProblems = certificateProblemText(errors);
     });
-    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (this->limits.maximumBody >= 0 && received > this->limits.maximumBody)
-            stop(QStringLiteral("The server's answer is larger than %1.")
-                     .arg(sizeText(this->limits.maximumBody)));
-    });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64) { refuseBeyondBound(received); });
     stallTimer.start();
 }
 
@@ -62,8 +59,12 @@ void ReplyWatch::checkAnswer()
                  .arg(status));
         return;
     }
-    const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (limits.maximumBody >= 0 && announced > limits.maximumBody)
+    refuseBeyondBound(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+}
+
+void ReplyWatch::refuseBeyondBound(qint64 bodySize)
+{
+    if (limits.maximumBody >= 0 && bodySize > limits.maximumBody)
         stop(QStringLiteral("The server's answer is larger than %1.")
                  .arg(sizeText(limits.maximumBody)));
 }

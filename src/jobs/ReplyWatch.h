@@ -34,6 +34,8 @@ public:
 private:
     void checkAnswer();
     void checkPeerName();
+    // The announced or received size of the body, against the bound.
+    void refuseBeyondBound(qint64 bodySize);
 
     QNetworkReply *reply;
     TransferLimits limits;
