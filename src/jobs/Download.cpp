@@ -18,6 +18,8 @@ constexpr qint64 readChunkSize = 8192;
 constexpr qint64 replyBufferSize = 1024 * 1024;
 // A body of unknown length looks at the disk's free space this often.
 constexpr qint64 spaceCheckInterval = 16 * 1024 * 1024;
+// An error page longer than this is no page but a server that will not stop.
+constexpr qint64 longestErrorPage = 1024 * 1024;
 
 QString errorLine(const QString &reason)
 {
@@ -129,7 +131,10 @@ void Download::drain()
 {
     if (!bodyIsTheFile) {
         // The reply's error says what happened.
-        reply->skip(reply->bytesAvailable());
+        skippedLength += reply->skip(reply->bytesAvailable());
+        if (skippedLength > longestErrorPage)
+            stop(QStringLiteral("The server answered HTTP %1 and would not stop sending.")
+                     .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
         return;
     }
     char chunk[readChunkSize];

@@ -63,5 +63,6 @@ private:
     bool bodyIsTheFile = false;
     qint64 announcedLength = -1;
     qint64 writtenLength = 0;
+    qint64 skippedLength = 0; // of an error page
     qint64 nextSpaceCheck = 0;
 };

@@ -355,6 +355,13 @@ private slots:
         beyondTheDisk.headers.append(
             qMakePair(QByteArray("Content-Length"), QByteArray("5000000000000000")));
         beyondTheDisk.holdAfter = 0;
+        TestResponse endlessErrorPage = TestResponse::ok(patterned(4 * 1024 * 1024));
+        endlessErrorPage.status = 404;
+        endlessErrorPage.sendLength = false;
+        endlessErrorPage.holdAfter = 2 * 1024 * 1024;
+        QTest::newRow("an error page without end")
+            << endlessErrorPage
+            << QStringLiteral("ERROR: The server answered HTTP 404 and would not stop sending.");
         QTest::newRow("stalls after 4 KB")
             << stalled
             << QStringLiteral(
