@@ -3,7 +3,12 @@
 #include "base/records/InstalledVersions.h"
 #include "base/records/VisibleText.h"
 
+#include <QApplication>
+#include <QIcon>
 #include <QJsonValue>
+#include <QStyle>
+
+#include <utility>
 
 ModlistModel::ModlistModel(QJsonArray mods) : QAbstractTableModel(nullptr)
 {
@@ -30,6 +35,8 @@ QVariant ModlistModel::data(const QModelIndex &index, int role) const
     const Mod mod = modRecords.at(index.row());
     if (role == Qt::UserRole)
         return QVariant::fromValue(mod);
+    if (index.column() == 0 && (role == Qt::DecorationRole || role == Qt::ToolTipRole))
+        return updateMark(mod, role);
     if (role != Qt::DisplayRole)
         return QVariant();
     switch (index.column()) {
@@ -44,6 +51,36 @@ QVariant ModlistModel::data(const QModelIndex &index, int role) const
     default:
         return QVariant();
     }
+}
+
+QVariant ModlistModel::updateMark(const Mod &mod, int role) const
+{
+    const std::optional<QString> installed = installedHere.otherVersionOf(mod);
+    if (!installed)
+        return QVariant();
+    if (role == Qt::DecorationRole)
+        return QApplication::style()->standardIcon(QStyle::SP_ArrowUp);
+    return tr("Installed %1; %2 available").arg(visibleText(*installed), visibleText(mod.version));
+}
+
+void ModlistModel::showInstalledHere(const InstalledVersionsHere &installed)
+{
+    const InstalledVersionsHere before = std::exchange(installedHere, installed);
+    for (int row = 0; row < modRecords.size(); ++row) {
+        const Mod &mod = modRecords.at(row);
+        if (before.otherVersionOf(mod) != installedHere.otherVersionOf(mod))
+            emit dataChanged(index(row, 0), index(row, 0), {Qt::DecorationRole, Qt::ToolTipRole});
+    }
+}
+
+QList<Mod> ModlistModel::modsWithOtherVersionHere() const
+{
+    QList<Mod> marked;
+    for (const Mod &mod : modRecords) {
+        if (installedHere.otherVersionOf(mod))
+            marked.append(mod);
+    }
+    return marked;
 }
 
 QVariant ModlistModel::headerData(int section, Qt::Orientation orientation, int role) const

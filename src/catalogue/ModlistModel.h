@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/records/Mod.h"
+#include "catalogue/InstalledVersionsHere.h"
 
 #include <QAbstractTableModel>
 #include <QJsonArray>
@@ -10,7 +11,8 @@
 // rows never change; "Last Installed" is read from the settings whenever a view asks, so an
 // installation shows up at the next repaint. The cells show their texts visible as written
 // (VisibleText.h); Qt::UserRole gives the row's Mod, exactly as the catalogue wrote it, on every
-// column.
+// column. A mod installed in this game directory at another version has its "Name" cell marked,
+// with a tool tip that names both versions.
 class ModlistModel : public QAbstractTableModel
 {
 public:
@@ -22,6 +24,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // What is installed in the game directory now: the rows whose mark changed are repainted.
+    void showInstalledHere(const InstalledVersionsHere &installed);
+    // The mods of the rows marked, in the order of the rows.
+    QList<Mod> modsWithOtherVersionHere() const;
+
 private:
+    QVariant updateMark(const Mod &mod, int role) const;
+
     QList<Mod> modRecords;
+    InstalledVersionsHere installedHere;
 };

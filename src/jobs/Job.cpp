@@ -15,6 +15,13 @@ void Job::showBox(JobBox::Kind kind, const QString &title, const QString &text)
     emit box(JobBox {kind, title, text});
 }
 
+bool Job::confirmed(const QString &title, const QString &text)
+{
+    bool answer = false;
+    emit question(JobQuestion {title, text}, &answer);
+    return answer;
+}
+
 void Job::showErrorBox(const QString &text)
 {
     result = JobResult::Failed;

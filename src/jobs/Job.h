@@ -12,6 +12,13 @@ struct JobBox
     QString text;
 };
 
+// A question a job waits on, answered "Continue" or "Cancel".
+struct JobQuestion
+{
+    QString title;
+    QString text;
+};
+
 // How a job ended.
 enum class JobResult { Succeeded, Failed, Cancelled };
 
@@ -38,6 +45,8 @@ signals:
     void progress(qint64 done, qint64 total);
     // Emitted on the job's thread and shown at once: the job goes on only once it is closed.
     void box(const JobBox &box);
+    // Shown at once, like a box; *confirmed becomes true only when the player chose to go on.
+    void question(const JobQuestion &question, bool *confirmed);
     // Work under way, nothing more may be started; and its end.
     void busy();
     void idle();
@@ -53,6 +62,8 @@ signals:
 
 protected:
     void showBox(JobBox::Kind kind, const QString &title, const QString &text);
+    // Whether the player chose to go on; no one to ask is no.
+    bool confirmed(const QString &title, const QString &text);
     // Critical "Error" box.
     void showErrorBox(const QString &text);
     // The status line first, so that the detail is on screen while the box is open.

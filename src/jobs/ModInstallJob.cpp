@@ -3,7 +3,9 @@
 #include "base/files/TextFile.h"
 #include "base/patcher/PatcherRunner.h"
 #include "base/records/InstalledVersions.h"
+#include "base/records/VisibleText.h"
 #include "base/trust/SignerCertificateCheck.h"
+#include "base/uninstall/ModOverlaps.h"
 #include "base/uninstall/RecordedInstallation.h"
 #include "base/uninstall/StagingFolder.h"
 #include "base/uninstall/Uninstall.h"
@@ -79,9 +81,11 @@ QString takeBack(const QString &modId, const QDir &gameDirectory)
 }
 
 // Every change to the game directory is recorded before it is made, failed or not, so that
-// Uninstall can take back what came. Where that cannot be done, nothing changes. A failed stage
-// shows its status line. The merge of a mod's first installation stops for a Cancel, and what it
-// did is taken back; a later one runs to its end, as there is no earlier state of it to go back to.
+// Uninstall can take back what came. Another version of the mod installed here goes first, and
+// with it everything it changed; from then on this is the mod's first installation. Where that
+// cannot be done, nothing changes. A failed stage shows its status line. The merge of a mod's first
+// installation stops for a Cancel, and what it did is taken back; a later one runs to its end, as
+// there is no earlier state of it to go back to.
 StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &extracted,
                        RecordedInstallation &installation, const StopFlag &stop, WorkReport &report)
 {
@@ -91,7 +95,11 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
     };
     // How long a patcher takes is not known; the merge shows its files.
     report.progress(0, 0);
-    if (!installation.open())
+    const auto announceTakingBack = [&mod, &report](const QString &installed) {
+        report.statusLine(QStringLiteral("Removing version ") + visibleText(installed)
+                          + QStringLiteral(" of ") + quotedName(mod) + QStringLiteral("..."));
+    };
+    if (!installation.takeBackOtherVersion(mod.version, announceTakingBack) || !installation.open())
         return failWith(installation.error());
 
     // The record names the mod as the catalogue names it now.
@@ -128,6 +136,20 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
     return StageEnd::Failed;
 }
 
+QString overlapQuestion(const Mod &mod, const QList<ModOverlap> &overlaps)
+{
+    QString text = QStringLiteral("Installing ") + quotedName(mod)
+        + QStringLiteral(" would replace files that other installed mods wrote:\n");
+    for (const ModOverlap &overlap : overlaps) {
+        text += QStringLiteral("\n") + quotedName(Mod {overlap.modId, overlap.displayName, {}, {}})
+            + QStringLiteral(": ") + QString::number(overlap.files)
+            + (overlap.files == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+    }
+    return text
+        + QStringLiteral("\n\nUninstalling any of them later still gives back what each one "
+                         "found.");
+}
+
 struct DeleteListOutcome
 {
     QString error; // empty when the delete list was applied and saved, or taken back
@@ -145,6 +167,24 @@ void ModInstallJob::cancel()
 
 void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extracted)
 {
+    runOffThread<QList<ModOverlap>>(
+        this,
+        [gameDirectory = game.gameDirectory, id = mod.id, folder = QDir(extracted->path())](
+            WorkReport &) { return overlappedMods(gameDirectory, id, folder); },
+        [this, extracted](const QList<ModOverlap> &overlaps) {
+            if (cancelRequested()
+                || (!overlaps.isEmpty()
+                    && !confirmed(QStringLiteral("Mods Overlap"),
+                                  overlapQuestion(mod, overlaps)))) {
+                endCancelled();
+                return;
+            }
+            merge(extracted);
+        });
+}
+
+void ModInstallJob::merge(const std::shared_ptr<StagingFolder> &extracted)
+{
     const QDir folder(extracted->path());
     const QString deleteList = folder.filePath(QStringLiteral("DELETE"));
     auto installation = std::make_shared<RecordedInstallation>(
@@ -156,6 +196,8 @@ void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extra
             return patchAndMerge(mod, gameDirectory, folder, *installation, *stop, report);
         },
         [this, installation, extracted](const StageEnd &merged) {
+            if (installation->tookBackOtherVersion() && merged != StageEnd::Done)
+                forgetEarlierVersion();
             if (merged == StageEnd::Cancelled) {
                 endCancelled();
                 return;
@@ -169,6 +211,12 @@ void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extra
                 emit modLoaderNeeded();
             recordInstalled(installation, extracted);
         });
+}
+
+void ModInstallJob::forgetEarlierVersion()
+{
+    forgetInstalledVersion(mod.id);
+    emit modInstalled();
 }
 
 void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> &installation,
@@ -202,8 +250,7 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
         },
         [this](const DeleteListOutcome &outcome) {
             if (outcome.cancelled) {
-                forgetInstalledVersion(mod.id);
-                emit modInstalled();
+                forgetEarlierVersion();
                 endCancelled();
                 return;
             }

@@ -5,10 +5,11 @@
 
 class RecordedInstallation;
 
-// Installs a mod from the catalogue: its archive (ModArchiveJob), then off the window's thread the
-// verified patcher, the merge into the game directory with its record written ahead; back on it
-// the mod-loader follow-up, the version record and "Done."; the delete list off it again, and the
-// notes. The first failure skips every later stage and ends in the error box.
+// Installs a mod from the catalogue: its archive (ModArchiveJob), then, once the player agreed to
+// write over other mods' files where it would, off the window's thread another installed version
+// taken back, the verified patcher, the merge into the game directory with its record written
+// ahead; back on it the mod-loader follow-up, the version record and "Done."; the delete list off
+// it again, and the notes. The first failure skips every later stage and ends in the error box.
 class ModInstallJob : public ModArchiveJob
 {
     Q_OBJECT
@@ -27,7 +28,11 @@ signals:
     void modInstalled();
 
 private:
+    // Asks first when the installation would write over other mods' files.
     void installExtracted(const std::shared_ptr<StagingFolder> &extracted) override;
+    void merge(const std::shared_ptr<StagingFolder> &extracted);
+    // The version recorded as installed is no longer in the game directory.
+    void forgetEarlierVersion();
     void recordInstalled(const std::shared_ptr<RecordedInstallation> &installation,
                          const std::shared_ptr<StagingFolder> &extracted);
 

@@ -25,10 +25,15 @@ void KavraVodavi::installSelectedMod()
     const std::optional<SelectedMod> selected = selectedMod(ui.tabWidget);
     if (!selected)
         return;
-    auto *job = new ModInstallJob(this, selected->mod, game);
+    downloadMod(newInstallJob(selected->mod, [row = selected->row] { refreshRow(row); }));
+}
+
+ModInstallJob *KavraVodavi::newInstallJob(const Mod &mod, const std::function<void()> &onInstalled)
+{
+    auto *job = new ModInstallJob(this, mod, game);
     connect(job, &ModInstallJob::modLoaderNeeded, this, &KavraVodavi::updateModLoader);
-    connect(job, &ModInstallJob::modInstalled, this, [row = selected->row] { refreshRow(row); });
-    downloadMod(job);
+    connect(job, &ModInstallJob::modInstalled, this, onInstalled);
+    return job;
 }
 
 void KavraVodavi::updateModLoader()

@@ -39,6 +39,9 @@ void JobReporter::follow(Job *job)
     connect(job, &Job::statusLine, this, &JobReporter::showStatus);
     connect(job, &Job::progress, this, &JobReporter::showProgress);
     connect(job, &Job::box, this, &JobReporter::showBox);
+    connect(job, &Job::question, this, [this](const JobQuestion &question, bool *confirmed) {
+        *confirmed = askToContinue(window, question.title, question.text);
+    });
     connect(job, &Job::busy, this, [this, job] { enterBusyState(job); });
     connect(job, &Job::idle, this, [this, job] { leaveBusyState(job); });
     connect(job, &Job::finished, this, [this, job] { forget(job); });
@@ -111,4 +114,5 @@ void JobReporter::showWhatMayStart()
     ui.cancelButton->setVisible(!running.isEmpty());
     ui.actionInstalledMods->setEnabled(running.isEmpty());
     ui.actionReload->setEnabled(running.isEmpty());
+    emit jobsUnderWay(!running.isEmpty());
 }

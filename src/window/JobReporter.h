@@ -27,6 +27,10 @@ public:
     // Asks every job under way to stop.
     void cancelAll();
 
+signals:
+    // Whether any job is under way now; told each time a job starts or ends.
+    void jobsUnderWay(bool any);
+
 private:
     void showStatus(const QString &line);
     void showProgress(qint64 done, qint64 total);

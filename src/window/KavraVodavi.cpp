@@ -15,6 +15,7 @@
 
 #include <QAbstractItemModel>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTableView>
@@ -22,9 +23,20 @@
 
 #include <cstdlib>
 
-KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), reporter(new JobReporter(this, ui))
+KavraVodavi::KavraVodavi(QWidget *parent)
+    : QMainWindow(parent), reporter(new JobReporter(this, ui)), updatesLabel(new QLabel(this))
 {
     ui.setupUi(this);
+    updatesLabel->setObjectName(QStringLiteral("updatesLabel"));
+    updatesLabel->hide();
+    statusBar()->addPermanentWidget(updatesLabel);
+    connect(reporter, &JobReporter::jobsUnderWay, this, [this](bool any) {
+        ui.actionUpdateAll->setEnabled(false);
+        if (any)
+            return;
+        showUpdateState();
+        installNextUpdate();
+    });
     ui.modLoaderUpdateWidget->hide();
     ui.launchOptionsWidget->hide();
 
@@ -54,6 +66,7 @@ KavraVodavi::KavraVodavi(QWidget *parent) : QMainWindow(parent), reporter(new Jo
             &KavraVodavi::dismissLaunchOptions);
     connect(ui.actionInstalledMods, &QAction::triggered, this, &KavraVodavi::showInstalledMods);
     connect(ui.actionReload, &QAction::triggered, this, &KavraVodavi::reload);
+    connect(ui.actionUpdateAll, &QAction::triggered, this, &KavraVodavi::updateAll);
 }
 
 KavraVodavi::~KavraVodavi() = default;

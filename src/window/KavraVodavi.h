@@ -1,21 +1,26 @@
 #pragma once
 
+#include "base/records/Mod.h"
 #include "jobs/DownloadJob.h"
 #include "jobs/GameContext.h"
 #include "ui_KavraVodavi.h"
 
 #include <QDir>
 #include <QJsonArray>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class Job;
 class JobReporter;
+class ModInstallJob;
 class ModArchiveJob;
 class QFile;
+class QLabel;
 class QTemporaryDir;
-struct Mod;
 struct archive;
 
 // The main window. It only shows: each command starts a job, whose signals one JobReporter turns
@@ -35,6 +40,9 @@ public:
     // Starts the download, extraction and installation of a mod's archive in the busy state.
     void downloadMod(ModArchiveJob *job);
     void installSelectedMod();
+    // Installs, one after the other, every mod installed here at another version than the
+    // catalogue's, as Install would; stops at the first that does not succeed.
+    void updateAll();
     void uninstallSelectedMod();
     // Asks over askingFrom, then takes the mod out by its record; the catalogue's rows of the mod
     // show it. The job, or null when there was nothing to take out or the player declined.
@@ -53,6 +61,12 @@ private:
     // The start-up exchange again, in place of the catalogue it showed.
     void reload();
     void removeCatalogueTabs();
+    // Not started yet. onInstalled runs once the mod's version is recorded.
+    ModInstallJob *newInstallJob(const Mod &mod, const std::function<void()> &onInstalled);
+    void installNextUpdate();
+    // The rows of mods installed here at another version are marked, and counted in the status
+    // bar; read again whenever no job runs any more.
+    void showUpdateState();
     void showInstalledMods();
     void takeModLoaderReport(const QString &archiveSha256, bool installedDiffers);
     void showCatalogue(const QJsonArray &categories);
@@ -66,4 +80,7 @@ private:
     GameContext game;
     bool startupPassedVersionCheck = false;
     JobReporter *reporter;
+    QLabel *updatesLabel;
+    QList<Mod> updates; // as the rows show them
+    QList<Mod> updatesToInstall; // what is left of an Update All
 };

@@ -7,3 +7,7 @@
 // carry a mod author's words (the notes).
 void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                     const QString &text);
+
+// A question with "Continue" and "Cancel", Cancel the default and Esc's answer; its text as
+// written. Whether the player chose Continue.
+bool askToContinue(QWidget *parent, const QString &title, const QString &text);

@@ -8,10 +8,8 @@
 #include "jobs/UninstallJob.h"
 #include "window/JobReporter.h"
 
-#include <QAbstractItemModel>
 #include <QMessageBox>
 #include <QTabWidget>
-#include <QTableView>
 
 namespace {
 
@@ -32,20 +30,6 @@ bool confirmUninstall(QWidget *parent, const QDir &gameDirectory, const Mod &mod
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
-}
-
-// Every row of the mod, on any tab, reads its "Last Installed" again.
-void refreshRowsOf(QTabWidget *tabs, const QString &modId)
-{
-    for (int page = 0; page < tabs->count(); ++page) {
-        const QTableView *table = findModlistTable(tabs->widget(page));
-        const QAbstractItemModel *model = table ? table->model() : nullptr;
-        for (int row = 0; model && row < model->rowCount(); ++row) {
-            const QModelIndex index = model->index(row, 0);
-            if (index.data(Qt::UserRole).value<Mod>().id == modId)
-                refreshRow(index);
-        }
-    }
 }
 
 } // namespace

@@ -3,6 +3,16 @@
 #include "base/records/InstalledVersions.h"
 #include "base/uninstall/InstallationRecord.h"
 
+namespace {
+
+// Records written before they held the version leave it to the settings.
+QString versionOf(const RecordHead &head, const QString &modId)
+{
+    return head.version.isEmpty() ? installedVersion(modId).toString() : head.version;
+}
+
+} // namespace
+
 QList<InstalledMod> installedMods(const QDir &gameDirectory)
 {
     QList<InstalledMod> mods;
@@ -12,9 +22,16 @@ QList<InstalledMod> installedMods(const QDir &gameDirectory)
         InstalledMod mod;
         mod.id = id;
         mod.displayName = head.displayName.isEmpty() ? id : head.displayName;
-        mod.version = head.version.isEmpty() ? installedVersion(id).toString() : head.version;
+        mod.version = versionOf(head, id);
         mod.installedAt = head.installedAt;
         mods.append(mod);
     }
     return mods;
+}
+
+QString installedModVersion(const QDir &gameDirectory, const QString &modId)
+{
+    RecordHead head;
+    readRecordHead(gameDirectory, modId, &head);
+    return versionOf(head, modId);
 }

@@ -17,3 +17,7 @@ struct InstalledMod
 // Every mod recorded in the game directory, whether or not a catalogue lists it, read from the
 // heads of the records alone. A record that cannot be used is listed too: its Uninstall says why.
 QList<InstalledMod> installedMods(const QDir &gameDirectory);
+
+// The version of the mod that its record in the game directory names; where the record names none,
+// as the settings remember it; empty when neither knows.
+QString installedModVersion(const QDir &gameDirectory, const QString &modId);

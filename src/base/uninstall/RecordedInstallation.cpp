@@ -2,8 +2,10 @@
 
 #include "base/files/DeleteList.h"
 #include "base/files/FileSystemSync.h"
+#include "base/uninstall/InstalledMods.h"
 #include "base/uninstall/RecordRepair.h"
 #include "base/uninstall/RecordedPath.h"
+#include "base/uninstall/Uninstall.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -13,6 +15,29 @@ RecordedInstallation::RecordedInstallation(const QDir &gameDirectory, const QStr
     : gameDirectory(gameDirectory), modId(modId), journal(gameDirectory, modId),
       deleteListPath(deleteListPath), extracted(extracted)
 {
+}
+
+bool RecordedInstallation::takeBackOtherVersion(
+    const QString &version, const std::function<void(const QString &)> &onTakingBack)
+{
+    // A record that cannot be used is refused by open(), which says why.
+    RecordHead head;
+    if (!hasSomethingToUninstall(gameDirectory, modId)
+        || readRecordHead(gameDirectory, modId, &head) == RecordReading::Refused)
+        return true;
+    const QString installed = installedModVersion(gameDirectory, modId);
+    if (installed == version)
+        return true;
+    if (onTakingBack)
+        onTakingBack(installed);
+    const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, modId);
+    if (!outcome.succeeded) {
+        lastError =
+            QStringLiteral("The installed version could not be taken out: %1").arg(outcome.error);
+        return false;
+    }
+    otherVersionTakenBack = true;
+    return true;
 }
 
 bool RecordedInstallation::open()

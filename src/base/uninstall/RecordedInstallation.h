@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What installing a mod does to the game directory, the merge and the delete list, each change
 // recorded on the disk before it is made, so that Uninstall can always give the game back.
 class RecordedInstallation
@@ -18,6 +20,14 @@ public:
     RecordedInstallation(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
                          const QString &deleteListPath);
 
+    // A clean update: where the mod is recorded here at a version other than `version`, what that
+    // version changed is taken back first, as Uninstall would, so that no file the new version
+    // lacks stays and every file only the old one replaced is the game's own again. Before open().
+    // onTakingBack hears the installed version before it goes. False when it could not be taken
+    // back; its record then names what is left, and nothing of the new version may come.
+    bool takeBackOtherVersion(const QString &version,
+                              const std::function<void(const QString &)> &onTakingBack = {});
+    bool tookBackOtherVersion() const { return otherVersionTakenBack; }
     // Reads the record of earlier installations. False when it cannot be used; nothing may change.
     bool open();
     // No earlier installation of the mod is recorded here: taking it out (Uninstall) gives back
@@ -52,4 +62,5 @@ private:
     QDir extracted;
     QString lastError;
     bool firstOfItsMod = false;
+    bool otherVersionTakenBack = false;
 };
