@@ -1,7 +1,9 @@
 // Installs or uninstalls a mod through the program's own stages and, when asked, ends itself
 // with SIGKILL right after its k-th change to the disk: a crash at a chosen instant.
 //
-//   installation-crash-child install|uninstall <game> <extracted> <mod id> <k, 0: never>
+//   installation-crash-child install|update|uninstall <game> <extracted> <mod id> <k, 0: never>
+//
+// "update" installs as version 2.0, over a version 1.0 installed before.
 //
 // Prints the number of changes it made when it was not ended.
 
@@ -40,6 +42,10 @@ int main(int argc, char *argv[])
     QString error;
     if (arguments.at(1) == QLatin1String("install")) {
         error = installRecorded(gameDirectory, arguments.at(4), QDir(arguments.at(3)));
+    } else if (arguments.at(1) == QLatin1String("update")) {
+        RecordHead head;
+        head.version = QStringLiteral("2.0");
+        error = installRecorded(gameDirectory, arguments.at(4), QDir(arguments.at(3)), head);
     } else {
         const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, arguments.at(4));
         if (!outcome.succeeded)

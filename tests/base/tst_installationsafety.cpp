@@ -51,6 +51,21 @@ const ModFiles mod {QStringLiteral("textures"),
                      {QStringLiteral("data/textures/hd/wood.dds"), "wood"}},
                     "data/extra.pak\ndata/old/two.pak\ndata/new.pak\n"};
 
+// The next version keeps some of the files, writes others anew and deletes another game file.
+const ModFiles modUpdate {mod.id,
+                          {{QStringLiteral("data/base.pak"), "textured base, version 2"},
+                           {QStringLiteral("data/textures/hd/stone.dds"), "stone 2"},
+                           {QStringLiteral("data/voices.pak"), "voices 2"},
+                           {QStringLiteral("data/later/three.pak"), "three"}},
+                          "data/old/one.pak\n"};
+
+RecordHead versionOne()
+{
+    RecordHead head;
+    head.version = QStringLiteral("1.0");
+    return head;
+}
+
 struct ChildRun
 {
     bool killed = false;
@@ -209,15 +224,23 @@ private:
     const bool mounted;
 };
 
+// Version 1.0 of the mod, for the child to update or uninstall.
+bool installedBeforeTheChild(const QString &mode, const QDir &gameDirectory)
+{
+    if (mode == QLatin1String("install"))
+        return true;
+    QTemporaryDir extracted;
+    return writeExtractedMod(extracted.path(), mod)
+        && installRecorded(gameDirectory, mod.id, QDir(extracted.path()), versionOne()).isEmpty();
+}
+
 // How many changes an uninterrupted run of the child makes on a fresh game directory (for an
-// uninstall, one the mod was installed into); -1 when the run fails.
+// update or an uninstall, one version 1.0 was installed into); -1 when the run fails.
 long changesOfAWholeRun(const QString &mode, const QString &extracted, bool dataElsewhere)
 {
     const GameFolder directory(dataElsewhere);
-    if (!directory.isOnItsFileSystems(dataElsewhere) || !writeTree(directory.path(), game))
-        return -1;
-    if (mode == QLatin1String("uninstall")
-        && !installRecorded(QDir(directory.path()), mod.id, QDir(extracted)).isEmpty())
+    if (!directory.isOnItsFileSystems(dataElsewhere) || !writeTree(directory.path(), game)
+        || !installedBeforeTheChild(mode, QDir(directory.path())))
         return -1;
     const ChildRun run = runChild(mode, directory.path(), extracted, 0);
     if (run.exitCode != 0)
@@ -252,18 +275,31 @@ private slots:
         QVERIFY(::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0);
     }
 
-    void crashDuringInstallation_data() { dataFolderPlaces(); }
+    void crashDuringInstallation_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("dataElsewhere");
+        for (const QString &mode : {QStringLiteral("install"), QStringLiteral("update")}) {
+            QTest::addRow("%s, one file system", qPrintable(mode)) << mode << false;
+            QTest::addRow("%s, the data folder on another file system", qPrintable(mode))
+                << mode << true;
+        }
+    }
 
-    // Killed after each of its changes, the installation leaves a game directory that Uninstall
-    // gives back exactly, at once or after installing again.
+    // Killed after each of its changes, the installation, or the update that takes the version
+    // before out first, leaves a game directory that Uninstall gives back exactly, at once or after
+    // installing again.
     void crashDuringInstallation()
     {
+        QFETCH(QString, mode);
         QFETCH(bool, dataElsewhere);
+        const bool update = mode == QLatin1String("update");
         QTemporaryDir extracted;
-        QVERIFY(writeExtractedMod(extracted.path(), mod));
-        const long changes =
-            changesOfAWholeRun(QStringLiteral("install"), extracted.path(), dataElsewhere);
+        QVERIFY(writeExtractedMod(extracted.path(), update ? modUpdate : mod));
+        const long changes = changesOfAWholeRun(mode, extracted.path(), dataElsewhere);
         QVERIFY(changes > 15);
+        RecordHead head;
+        head.version = update ? QStringLiteral("2.0") : QString();
 
         for (long k = 1; k <= changes; ++k) {
             const QString at = QStringLiteral("killed after change %1").arg(k);
@@ -273,15 +309,15 @@ private slots:
             QVERIFY(copy.isOnItsFileSystems(dataElsewhere));
             QVERIFY(writeTree(crashed.path(), game));
             const TreeWithLinks before = readTreeWithLinks(crashed.path());
-            QVERIFY2(
-                runChild(QStringLiteral("install"), crashed.path(), extracted.path(), k).killed,
-                qPrintable(at));
+            QVERIFY(installedBeforeTheChild(mode, QDir(crashed.path())));
+            QVERIFY2(runChild(mode, crashed.path(), extracted.path(), k).killed, qPrintable(at));
             QVERIFY(copyWithLinks(crashed.path(), copy.path()));
 
             QCOMPARE(uninstallAfterCrash(QDir(crashed.path())), QString());
             QVERIFY2(readTreeWithLinks(crashed.path()) == before, qPrintable(at));
 
-            QCOMPARE(installRecorded(QDir(copy.path()), mod.id, QDir(extracted.path())), QString());
+            QCOMPARE(installRecorded(QDir(copy.path()), mod.id, QDir(extracted.path()), head),
+                     QString());
             const UninstallOutcome outcome = uninstallRecordedMod(QDir(copy.path()), mod.id);
             QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(),
                      qPrintable(at + QStringLiteral(": ") + outcome.error));
@@ -308,8 +344,7 @@ private slots:
             QVERIFY(directory.isOnItsFileSystems(dataElsewhere));
             QVERIFY(writeTree(directory.path(), game));
             const TreeWithLinks before = readTreeWithLinks(directory.path());
-            QCOMPARE(installRecorded(QDir(directory.path()), mod.id, QDir(extracted.path())),
-                     QString());
+            QVERIFY(installedBeforeTheChild(QStringLiteral("uninstall"), QDir(directory.path())));
             QVERIFY2(
                 runChild(QStringLiteral("uninstall"), directory.path(), extracted.path(), k).killed,
                 qPrintable(at));

@@ -6,6 +6,7 @@
 #include "base/records/InstalledVersions.h"
 #include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/InstalledMods.h"
+#include "base/uninstall/ModOverlaps.h"
 #include "base/uninstall/Uninstall.h"
 
 #include <QDir>
@@ -71,9 +72,28 @@ const ModArchive voicesMod {QStringLiteral("voices"),
                              {QStringLiteral("data/textures/voice.txt"), "voice"}},
                             "data/textures/hd/stone.dds\n"};
 
+bool installAt(const QDir &game, const ModArchive &mod, const QString &version)
+{
+    QTemporaryDir extracted;
+    RecordHead head;
+    head.version = version;
+    return writeExtractedMod(extracted.path(), mod)
+        && installRecorded(game, mod.id, QDir(extracted.path()), head).isEmpty();
+}
+
+// The game's files, without our own folder, where records and kept originals differ by time.
+Tree gameFilesOf(const QString &root)
+{
+    Tree tree = readTree(root);
+    for (auto it = tree.begin(); it != tree.end();)
+        it = isInOwnFolder(it.key()) ? tree.erase(it) : std::next(it);
+    return tree;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Installs)
+Q_DECLARE_METATYPE(ModArchive)
 
 class UninstallTest : public QObject
 {
@@ -389,6 +409,76 @@ private slots:
         QCOMPARE(mods.first().displayName, id);
         QCOMPARE(mods.first().version, rememberedVersion);
         QCOMPARE(mods.first().installedAt, written);
+    }
+
+    void anUpdateLeavesWhatAFreshInstallationLeaves_data()
+    {
+        QTest::addColumn<ModArchive>("before");
+        QTest::addColumn<ModArchive>("after");
+        // Keeps one replaced file, drops a replaced and a new one, deletes another game file
+        // instead of the one deleted before.
+        QTest::newRow("files added, replaced and deleted, then only some kept")
+            << texturesMod
+            << ModArchive {texturesMod.id,
+                           {{QStringLiteral("data/base.pak"), "textured base, version 2"},
+                            {QStringLiteral("data/other.pak"), "other"}},
+                           "data/voices.pak\n"};
+        QTest::newRow("each version replaces its own game file and adds its own")
+            << ModArchive {QStringLiteral("paks"),
+                           {{QStringLiteral("data/base.pak"), "1.0"},
+                            {QStringLiteral("new/a.bin"), "a 1.0"},
+                            {QStringLiteral("new/b.bin"), "b 1.0"}},
+                           {}}
+            << ModArchive {QStringLiteral("paks"),
+                           {{QStringLiteral("data/extra.pak"), "2.0"},
+                            {QStringLiteral("new/a.bin"), "a 2.0"}},
+                           {}};
+    }
+
+    // No file of the version before stays that the new one lacks, and a game file only the
+    // version before replaced or deleted is the game's own again; Uninstall then gives back the
+    // game.
+    void anUpdateLeavesWhatAFreshInstallationLeaves()
+    {
+        QFETCH(ModArchive, before);
+        QFETCH(ModArchive, after);
+        QTemporaryDir updated;
+        QTemporaryDir fresh;
+        QVERIFY(writeTree(updated.path(), game));
+        QVERIFY(writeTree(fresh.path(), game));
+        const Snapshot original = snapshot(updated.path());
+        const QDir gameDirectory(updated.path());
+
+        QVERIFY(installAt(gameDirectory, before, QStringLiteral("1.0")));
+        QVERIFY(installAt(gameDirectory, after, QStringLiteral("2.0")));
+        QVERIFY(installAt(QDir(fresh.path()), after, QStringLiteral("2.0")));
+        QCOMPARE(gameFilesOf(updated.path()), gameFilesOf(fresh.path()));
+        QCOMPARE(installedModVersion(gameDirectory, after.id), QStringLiteral("2.0"));
+
+        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, after.id);
+        QVERIFY(outcome.succeeded && outcome.leftAsTheyAre.isEmpty());
+        QCOMPARE(snapshot(updated.path()), original);
+    }
+
+    // Another mod's files that the merge would replace count while they hold what it wrote.
+    void overlapsCountOtherModsFilesStillTheirs()
+    {
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), game));
+        const QDir gameDirectory(directory.path());
+        QVERIFY(install(gameDirectory, texturesMod));
+        QVERIFY(writeTree(directory.path(), {{QStringLiteral("data/new.pak"), "the player's"}}));
+        QTemporaryDir voices;
+        QVERIFY(writeExtractedMod(voices.path(), voicesMod));
+        QTemporaryDir textures;
+        QVERIFY(writeExtractedMod(textures.path(), texturesMod));
+
+        const QList<ModOverlap> overlaps =
+            overlappedMods(gameDirectory, voicesMod.id, QDir(voices.path()));
+        QCOMPARE(overlaps.size(), 1);
+        QCOMPARE(overlaps.first().modId, texturesMod.id);
+        QCOMPARE(overlaps.first().files, 1); // data/base.pak
+        QVERIFY(overlappedMods(gameDirectory, texturesMod.id, QDir(textures.path())).isEmpty());
     }
 
     // An empty id would name our own folder itself, which holds every mod's record: the record

@@ -49,6 +49,27 @@ ModalResponder::Answer ModalResponder::pressOk()
     };
 }
 
+ModalResponder::Answer ModalResponder::pressButton(const QString &text)
+{
+    return [text](QWidget *widget) {
+        auto *box = qobject_cast<QMessageBox *>(widget);
+        QVERIFY2(box, "expected a message box");
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == text) {
+                button->click();
+                return;
+            }
+        }
+        box->reject();
+        QFAIL(qPrintable(QStringLiteral("no button \"%1\"").arg(text)));
+    };
+}
+
+ModalResponder::Answer ModalResponder::pressReturn()
+{
+    return [](QWidget *widget) { QTest::keyClick(widget, Qt::Key_Return); };
+}
+
 void ModalResponder::poll()
 {
     QWidget *widget = QApplication::activeModalWidget();

@@ -40,6 +40,9 @@ public:
     static Answer accept();
     static Answer reject();
     static Answer pressOk();
+    static Answer pressButton(const QString &text);
+    // What the box's default button does.
+    static Answer pressReturn();
 
 private:
     void poll();

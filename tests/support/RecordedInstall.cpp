@@ -21,7 +21,8 @@ QString installStaged(const QDir &gameDirectory, const QString &modId, const QDi
     const QString deleteList = staged.filePath(QStringLiteral("DELETE"));
     RecordedInstallation installation(gameDirectory, modId, staged,
                                       QFileInfo::exists(deleteList) ? deleteList : QString());
-    if (!installation.open() || !installation.plan(head))
+    if (!installation.takeBackOtherVersion(head.version) || !installation.open()
+        || !installation.plan(head))
         return installation.error();
     switch (installation.merge()) {
     case RecordedInstallation::MergeResult::Merged:

@@ -18,8 +18,9 @@ struct ModFiles
 bool writeExtractedMod(const QString &extracted, const ModFiles &mod);
 
 // The installation's own stages on the game directory, in the program's order, each recorded
-// before it changes anything: the record opened, the plan saved, the merge (which moves the staged
-// files), the delete list. The reason of the first failure, or an empty string.
+// before it changes anything: another version recorded here taken back, the record opened, the plan
+// saved, the merge (which moves the staged files), the delete list. The reason of the first
+// failure, or an empty string.
 QString installStaged(const QDir &gameDirectory, const QString &modId, const QDir &staged,
                       const RecordHead &head = RecordHead());
 // The same from a copy of the extracted files in a staging folder of the game directory, as the
