@@ -1,4 +1,5 @@
 #include "ModalResponder.h"
+#include "RecordedInstall.h"
 #include "TestArchive.h"
 #include "TestData.h"
 #include "TestMain.h"
@@ -8,14 +9,17 @@
 #include "WineForTests.h"
 #include "base/files/OwnFolder.h"
 #include "base/uninstall/InstallationRecord.h"
+#include "base/uninstall/Uninstall.h"
 #include "jobs/ModLoader.h"
 #include "window/KavraVodavi.h"
 
+#include <QAction>
 #include <QCryptographicHash>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSignalSpy>
@@ -53,6 +57,25 @@ QString installedVersion(const QString &id)
     return QSettings().value(QStringLiteral("installed/") + id).toString();
 }
 
+QJsonObject modEntry(const QString &id, const QString &version)
+{
+    return QJsonObject {{QStringLiteral("id"), id},
+                        {QStringLiteral("displayName"), id.toUpper()},
+                        {QStringLiteral("version"), version}};
+}
+
+// Installs the mod's files into the game directory as the program would, at the version given.
+QString installAt(const QString &gameDirectory, const ModFiles &mod, const QString &version)
+{
+    QTemporaryDir extracted;
+    RecordHead head;
+    head.displayName = mod.id.toUpper();
+    head.version = version;
+    if (!writeExtractedMod(extracted.path(), mod))
+        return QStringLiteral("the mod's files could not be written");
+    return installRecorded(QDir(gameDirectory), mod.id, QDir(extracted.path()), head);
+}
+
 const QString installFailed = QStringLiteral(
     "An error occurred installing the mod. See the status bar for more information and try "
     "again later.");
@@ -60,6 +83,8 @@ const QString notesLeadIn =
     QStringLiteral("The mod has successfully installed. It has the following notes:\n\n");
 
 } // namespace
+
+Q_DECLARE_METATYPE(ModalResponder::Answer)
 
 class ModInstallationTest : public QObject
 {
@@ -135,6 +160,15 @@ private:
                     && responder->pendingAnswers() == 0;
             },
             120000);
+    }
+
+    QLabel *updatesLabel() const
+    {
+        return window->findChild<QLabel *>(QStringLiteral("updatesLabel"));
+    }
+    QAction *updateAll() const
+    {
+        return window->findChild<QAction *>(QStringLiteral("actionUpdateAll"));
     }
 
     QStringList boxes() const
@@ -471,6 +505,166 @@ private slots:
                        {QStringLiteral("a.txt"), "v2"},
                        {QStringLiteral("only-in-v1.txt"), "v1"}}));
         QCOMPARE(installedVersion(QStringLiteral("m")), QStringLiteral("2.0"));
+    }
+
+    // The example players meet: 1.0 replaced data/p0.pak and added new/a.bin and new/b.bin; 2.0
+    // replaces data/p1.pak and adds new/a.bin. After the update nothing of 1.0 is left.
+    void installOverAnotherVersionIsACleanUpdate()
+    {
+        QVERIFY(writeTree(
+            game->path(),
+            {{QStringLiteral("data/p0.pak"), "p0"}, {QStringLiteral("data/p1.pak"), "p1"}}));
+        const Tree original = gameFiles(game->path());
+        QCOMPARE(installAt(game->path(),
+                           {QStringLiteral("m"),
+                            {{QStringLiteral("data/p0.pak"), "p0 1.0"},
+                             {QStringLiteral("new/a.bin"), "a 1.0"},
+                             {QStringLiteral("new/b.bin"), "b 1.0"}},
+                            {}},
+                           QStringLiteral("1.0")),
+                 QString());
+        start({{modEntry(QStringLiteral("m"), QStringLiteral("2.0")),
+                zipOf({TestEntry::file("data/p1.pak", "p1 2.0"),
+                       TestEntry::file("new/a.bin", "a 2.0")})}});
+        select(0);
+        QVERIFY(install());
+
+        Tree updated = original;
+        updated.insert(QStringLiteral("data/p1.pak"), "p1 2.0");
+        updated.insert(QStringLiteral("new/"), QByteArray());
+        updated.insert(QStringLiteral("new/a.bin"), "a 2.0");
+        QCOMPARE(gameFiles(game->path()), updated);
+        QVERIFY(lines.contains(QStringLiteral("Removing version 1.0 of \"M\"...")));
+        QCOMPARE(lines.constLast(), QStringLiteral("Done."));
+        QCOMPARE(installedVersion(QStringLiteral("m")), QStringLiteral("2.0"));
+        QVERIFY(!updatesLabel()->isVisible());
+    }
+
+    void overlapIsAsked_data()
+    {
+        QTest::addColumn<ModalResponder::Answer>("answer");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("Continue") << ModalResponder::pressButton(QStringLiteral("Continue"))
+                                  << true;
+        QTest::newRow("Cancel, the default") << ModalResponder::pressReturn() << false;
+        QTest::newRow("Esc") << ModalResponder::reject() << false;
+    }
+
+    // Installing over files another mod wrote asks first; Cancel leaves the game as it was.
+    void overlapIsAsked()
+    {
+        QFETCH(ModalResponder::Answer, answer);
+        QFETCH(bool, installed);
+        QCOMPARE(
+            installAt(game->path(),
+                      {QStringLiteral("first"),
+                       {{QStringLiteral("a.txt"), "first"}, {QStringLiteral("b.txt"), "first"}},
+                       {}},
+                      QStringLiteral("1")),
+            QString());
+        const Tree before = gameFiles(game->path());
+        start({{modEntry(QStringLiteral("second"), QStringLiteral("1")),
+                zipOf({TestEntry::file("a.txt", "second"), TestEntry::file("c.txt", "second")})}});
+        select(0);
+        responder->expect(answer);
+        QVERIFY(install());
+
+        QCOMPARE(boxes(),
+                 QStringList {QStringLiteral("Mods Overlap: Installing \"SECOND\" would replace "
+                                             "files that other installed mods wrote:\n\n"
+                                             "\"FIRST\": 1 file\n\nUninstalling any of them "
+                                             "later still gives back what each one found.")});
+        QCOMPARE(responder->seen().constFirst().icon, int(QMessageBox::Question));
+        const QDir gameDirectory(game->path());
+        QCOMPARE(hasInstallationRecord(gameDirectory, QStringLiteral("second")), installed);
+        if (!installed) {
+            QCOMPARE(gameFiles(game->path()), before);
+            QCOMPARE(lines.constLast(), QStringLiteral("Cancelled installing \"SECOND\"."));
+            return;
+        }
+        QCOMPARE(readTree(game->path()).value(QStringLiteral("a.txt")), QByteArray("second"));
+        QVERIFY(uninstallRecordedMod(gameDirectory, QStringLiteral("first")).succeeded);
+        QVERIFY(uninstallRecordedMod(gameDirectory, QStringLiteral("second")).succeeded);
+        QCOMPARE(gameFiles(game->path()), Tree({{QStringLiteral("Velmora.exe"), QByteArray()}}));
+    }
+
+    void updateMarks_data()
+    {
+        QTest::addColumn<QString>("installed"); // empty: not installed
+        QTest::addColumn<bool>("inAnotherGameDirectory");
+        QTest::addColumn<QString>("toolTip"); // empty: not marked
+        QTest::newRow("an older version")
+            << QStringLiteral("1.0") << false << QStringLiteral("Installed 1.0; 2.0 available");
+        QTest::newRow("a newer version")
+            << QStringLiteral("3.0") << false << QStringLiteral("Installed 3.0; 2.0 available");
+        QTest::newRow("the catalogue's version") << QStringLiteral("2.0") << false << QString();
+        QTest::newRow("an older version in another game directory")
+            << QStringLiteral("1.0") << true << QString();
+        QTest::newRow("not installed") << QString() << false << QString();
+    }
+
+    // A row is marked where the game directory holds another version than the catalogue's, and
+    // the status bar counts the marked mods.
+    void updateMarks()
+    {
+        QFETCH(QString, installed);
+        QFETCH(bool, inAnotherGameDirectory);
+        QFETCH(QString, toolTip);
+        const TestGameDirectory other;
+        if (!installed.isEmpty()) {
+            QCOMPARE(installAt(inAnotherGameDirectory ? other.path() : game->path(),
+                               {QStringLiteral("m"), {{QStringLiteral("m.txt"), "m"}}, {}},
+                               installed),
+                     QString());
+        }
+        start({{modEntry(QStringLiteral("m"), QStringLiteral("2.0")),
+                zipOf({TestEntry::file("m.txt", "m")})},
+               {modEntry(QStringLiteral("n"), QStringLiteral("1")),
+                zipOf({TestEntry::file("n.txt", "n")})}});
+        const QModelIndex name = table()->model()->index(0, 0);
+        QCOMPARE(name.data(Qt::ToolTipRole).toString(), toolTip);
+        QCOMPARE(name.data(Qt::DecorationRole).isValid(), !toolTip.isEmpty());
+        QVERIFY(!table()->model()->index(1, 0).data(Qt::DecorationRole).isValid());
+        QCOMPARE(updatesLabel()->isVisible(), !toolTip.isEmpty());
+        if (!toolTip.isEmpty())
+            QCOMPARE(updatesLabel()->text(), QStringLiteral("1 updates available"));
+        QCOMPARE(updateAll()->isEnabled(), !toolTip.isEmpty());
+    }
+
+    // Update All installs each marked mod in turn and stops at the first failure; run again, it
+    // finishes the rest.
+    void updateAllStopsAtTheFirstFailure()
+    {
+        const QStringList ids {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QList<QPair<QJsonObject, QByteArray>> catalogue;
+        for (const QString &id : ids) {
+            QCOMPARE(installAt(game->path(), {id, {{id + QStringLiteral(".txt"), "1.0"}}, {}},
+                               QStringLiteral("1.0")),
+                     QString());
+            catalogue.append(
+                {modEntry(id, QStringLiteral("2.0")),
+                 zipOf({TestEntry::file((id + QStringLiteral(".txt")).toUtf8(), "2.0")})});
+        }
+        start(catalogue);
+        QCOMPARE(updatesLabel()->text(), QStringLiteral("3 updates available"));
+        TestResponse missing = TestResponse::ok("gone");
+        missing.status = 404;
+        apiTestServer().route(QStringLiteral("/api/download-mod?id=b"), missing);
+        responder->expect(ModalResponder::pressOk());
+        updateAll()->trigger();
+        QVERIFY(waitUntilIdle());
+        QCOMPARE(readTree(game->path()).value(QStringLiteral("a.txt")), QByteArray("2.0"));
+        QCOMPARE(readTree(game->path()).value(QStringLiteral("c.txt")), QByteArray("1.0"));
+        QCOMPARE(updatesLabel()->text(), QStringLiteral("2 updates available"));
+
+        apiTestServer().route(QStringLiteral("/api/download-mod?id=b"),
+                              TestResponse::ok(catalogue.at(1).second));
+        updateAll()->trigger();
+        QVERIFY(waitUntilIdle());
+        for (const QString &id : ids)
+            QCOMPARE(readTree(game->path()).value(id + QStringLiteral(".txt")), QByteArray("2.0"));
+        QVERIFY(!updatesLabel()->isVisible());
+        QVERIFY(!updateAll()->isEnabled());
     }
 
     void installFromTheKeyboard_data()
