@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/records/Mod.h"
+#include "base/records/ModDetails.h"
 
 #include <QAbstractTableModel>
 #include <QJsonArray>
@@ -10,10 +11,12 @@
 // rows never change; "Last Installed" is read from the settings whenever a view asks, so an
 // installation shows up at the next repaint. The cells show their texts visible as written
 // (VisibleText.h); Qt::UserRole gives the row's Mod, exactly as the catalogue wrote it, on every
-// column.
+// column, and ModDetailsRole its ModDetails.
 class ModlistModel : public QAbstractTableModel
 {
 public:
+    enum Role { ModDetailsRole = Qt::UserRole + 1 };
+
     explicit ModlistModel(QJsonArray mods);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -24,4 +27,6 @@ public:
 
 private:
     QList<Mod> modRecords;
+    // Beside the records, row for row: a Mod stays the four strings that commands act on.
+    QList<ModDetails> modDetails;
 };
