@@ -20,11 +20,20 @@ void ModDetailsPane::follow(QTabWidget *tabs)
     followedTabs = tabs;
     connect(tabs, &QTabWidget::currentChanged, this, &ModDetailsPane::showSelectedMod,
             Qt::UniqueConnection);
+    QTableView *lastTable = nullptr;
     for (int page = 0; page < tabs->count(); ++page) {
-        const QTableView *table = findModlistTable(tabs->widget(page));
+        QTableView *table = findModlistTable(tabs->widget(page));
         if (table && table->selectionModel())
             connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                     &ModDetailsPane::showSelectedMod, Qt::UniqueConnection);
+        lastTable = table ? table : lastTable;
+    }
+    // Tab reads the notes after the table and before what follows the tables (Install), as the
+    // pane stands on screen; the other pages' tables are hidden, so Tab passes them by.
+    if (lastTable && lastTable->nextInFocusChain() != ui.modNotesView) {
+        QWidget *afterTables = lastTable->nextInFocusChain();
+        setTabOrder(lastTable, ui.modNotesView);
+        setTabOrder(ui.modNotesView, afterTables);
     }
     showSelectedMod();
 }

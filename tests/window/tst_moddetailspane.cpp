@@ -4,6 +4,7 @@
 #include "catalogue/ModlistTableLookup.h"
 #include "window/KavraVodavi.h"
 
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -75,6 +77,13 @@ private slots:
         QVERIFY(!notesView->isHidden());
         QVERIFY(notesView->isReadOnly());
         QCOMPARE(notesView->toPlainText(), notes);
+
+        // Tab reads the notes between the table and Install, as they stand on screen.
+        currentTable()->setFocus();
+        QTest::keyClick(currentTable(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), notesView);
+        QTest::keyClick(notesView, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), installButtonOf(*window));
 
         // A mod of which the catalogue tells nothing, and no selection, show no pane.
         selectRow(1);
