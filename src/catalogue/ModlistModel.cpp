@@ -13,8 +13,11 @@
 ModlistModel::ModlistModel(QJsonArray mods) : QAbstractTableModel(nullptr)
 {
     modRecords.reserve(mods.size());
-    for (const QJsonValue &mod : qAsConst(mods))
+    modDetails.reserve(mods.size());
+    for (const QJsonValue &mod : qAsConst(mods)) {
         modRecords.append(modFromJson(mod));
+        modDetails.append(modDetailsFromJson(mod));
+    }
 }
 
 // A table's cells have no children: only the root has rows and columns.
@@ -32,6 +35,8 @@ QVariant ModlistModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return QVariant();
+    if (role == ModDetailsRole)
+        return QVariant::fromValue(modDetails.at(index.row()));
     const Mod mod = modRecords.at(index.row());
     if (role == Qt::UserRole)
         return QVariant::fromValue(mod);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/records/Mod.h"
+#include "base/records/ModDetails.h"
 #include "catalogue/InstalledVersionsHere.h"
 
 #include <QAbstractTableModel>
@@ -11,11 +12,13 @@
 // rows never change; "Last Installed" is read from the settings whenever a view asks, so an
 // installation shows up at the next repaint. The cells show their texts visible as written
 // (VisibleText.h); Qt::UserRole gives the row's Mod, exactly as the catalogue wrote it, on every
-// column. A mod installed in this game directory at another version has its "Name" cell marked,
-// with a tool tip that names both versions.
+// column, and ModDetailsRole its ModDetails. A mod installed in this game directory at another
+// version has its "Name" cell marked, with a tool tip that names both versions.
 class ModlistModel : public QAbstractTableModel
 {
 public:
+    enum Role { ModDetailsRole = Qt::UserRole + 1 };
+
     explicit ModlistModel(QJsonArray mods);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -34,4 +37,6 @@ private:
 
     QList<Mod> modRecords;
     InstalledVersionsHere installedHere;
+    // Beside the records, row for row: a Mod stays the four strings that commands act on.
+    QList<ModDetails> modDetails;
 };

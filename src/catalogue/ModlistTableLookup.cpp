@@ -25,15 +25,20 @@ std::optional<Mod> usableModOfRow(const QModelIndex &row)
     return mod;
 }
 
-std::optional<SelectedMod> selectedMod(QTabWidget *tabs)
+QModelIndex selectedRow(QTabWidget *tabs)
 {
     const QTableView *table = currentModlistTable(tabs);
     if (!table || !table->selectionModel())
-        return std::nullopt;
+        return QModelIndex();
     const QModelIndexList selected = table->selectionModel()->selectedRows(0);
-    if (selected.isEmpty())
+    return selected.isEmpty() ? QModelIndex() : selected.first();
+}
+
+std::optional<SelectedMod> selectedMod(QTabWidget *tabs)
+{
+    const QModelIndex row = selectedRow(tabs);
+    if (!row.isValid())
         return std::nullopt;
-    const QModelIndex row = selected.first();
     const std::optional<Mod> mod = usableModOfRow(row);
     if (!mod)
         return std::nullopt;

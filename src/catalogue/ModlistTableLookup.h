@@ -17,6 +17,10 @@ QTableView *findModlistTable(QWidget *page);
 // The catalogue table of the current tab, or null when there is no page or no table.
 QTableView *currentModlistTable(QTabWidget *tabs);
 
+// The selected row of the catalogue table on the current tab, at column 0; invalid when there is
+// no table or no selection.
+QModelIndex selectedRow(QTabWidget *tabs);
+
 // The mod of the selected row and the row itself, which stays valid while its model lives: what
 // a command needs when its work ends after the selection may have changed.
 struct SelectedMod

@@ -134,6 +134,7 @@ void KavraVodavi::showCatalogue(const QJsonArray &categories)
             [this](const Mod &mod) { return hasSomethingToUninstall(game.gameDirectory, mod.id); },
             [this] { uninstallSelectedMod(); });
     }
+    ui.modDetailsPane->follow(ui.tabWidget);
     ui.tabWidget->setEnabled(true);
 }
 

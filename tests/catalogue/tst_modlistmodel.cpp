@@ -1,5 +1,6 @@
 #include "TestMain.h"
 #include "base/records/Mod.h"
+#include "base/records/ModDetails.h"
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTableLookup.h"
 
@@ -123,6 +124,51 @@ private slots:
         QCOMPARE(model.data(model.index(0, 1)).toString(), fields.at(2));
     }
 
+    // Catalogues of older publishers give neither key; a value of the wrong kind reads as absent.
+    void readsModDetails_data()
+    {
+        QTest::addColumn<QByteArray>("element");
+        QTest::addColumn<QVariant>("notes"); // invalid when absent
+        QTest::addColumn<QVariant>("size");
+
+        const QVariant none;
+        QTest::newRow("both") << QByteArray(R"({"id":"m1","notes":"Read me\n","size":2048})")
+                              << QVariant("Read me\n") << QVariant(qint64(2048));
+        QTest::newRow("neither") << QByteArray(R"({"id":"m1"})") << none << none;
+        QTest::newRow("empty notes, size 0")
+            << QByteArray(R"({"notes":"","size":0})") << QVariant("") << QVariant(qint64(0));
+        QTest::newRow("size 2^53") << QByteArray(R"({"size":9007199254740992})") << none
+                                   << QVariant(qint64(9007199254740992));
+        QTest::newRow("notes null, size null")
+            << QByteArray(R"({"notes":null,"size":null})") << none << none;
+        QTest::newRow("notes a number, size a string")
+            << QByteArray(R"({"notes":7,"size":"2048"})") << none << none;
+        QTest::newRow("notes an array, size an object")
+            << QByteArray(R"({"notes":["a"],"size":{"bytes":1}})") << none << none;
+        QTest::newRow("size negative") << QByteArray(R"({"size":-1})") << none << none;
+        QTest::newRow("size a fraction") << QByteArray(R"({"size":1.5})") << none << none;
+        QTest::newRow("size past 2^53") << QByteArray(R"({"size":1e300})") << none << none;
+        QTest::newRow("size true") << QByteArray(R"({"size":true})") << none << none;
+        QTest::newRow("element not an object") << QByteArray("7") << none << none;
+    }
+
+    void readsModDetails()
+    {
+        QFETCH(QByteArray, element);
+        QFETCH(QVariant, notes);
+        QFETCH(QVariant, size);
+
+        const ModlistModel model(parseArray("[" + element + "]"));
+        for (int column = 0; column < 3; ++column) {
+            const QVariant variant =
+                model.data(model.index(0, column), ModlistModel::ModDetailsRole);
+            QCOMPARE(variant.userType(), qMetaTypeId<ModDetails>());
+            const ModDetails details = variant.value<ModDetails>();
+            QCOMPARE(details.notes ? QVariant(*details.notes) : QVariant(), notes);
+            QCOMPARE(details.size ? QVariant(*details.size) : QVariant(), size);
+        }
+    }
+
     void rowsFollowTheArray()
     {
         const ModlistModel model(QJsonArray {modObject("b", "Second", "2"), 5,
@@ -213,7 +259,7 @@ private slots:
         QTest::newRow("tool tip") << int(Qt::ToolTipRole);
         QTest::newRow("font") << int(Qt::FontRole);
         QTest::newRow("alignment") << int(Qt::TextAlignmentRole);
-        QTest::newRow("user role + 1") << int(Qt::UserRole + 1);
+        QTest::newRow("user role + 2") << int(Qt::UserRole + 2);
     }
 
     void otherRolesAndInvalidIndexesGiveNothing()

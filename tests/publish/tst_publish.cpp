@@ -13,6 +13,9 @@ using namespace CatalogueSources;
 
 namespace {
 
+// The most of a "NOTES" that the catalogue carries, as the help tells mod hosts.
+constexpr int notesLimit = 64 * 1024;
+
 QJsonValue readJson(const QString &path)
 {
     const QJsonDocument document = QJsonDocument::fromJson(readFile(path));
@@ -42,6 +45,14 @@ QJsonObject modEntry(const QJsonValue &id)
             {QStringLiteral("displayName"), QStringLiteral("A Mod")},
             {QStringLiteral("version"), QStringLiteral("1")},
             {QStringLiteral("folder"), plainFolder}};
+}
+
+QJsonObject archiveEntry(const QString &id, const QString &archive)
+{
+    QJsonObject entry = modEntry(id);
+    entry.remove(QStringLiteral("folder"));
+    entry.insert(QStringLiteral("archive"), archive);
+    return entry;
 }
 
 QJsonObject withCategories(const QJsonArray &categories)
@@ -95,6 +106,32 @@ private slots:
              QStringLiteral("sub")}};
         for (const QStringList &arguments : archivers) {
             const ProgramRun bsdtar = runProgram(QStringLiteral("bsdtar"), arguments, staging);
+            QVERIFY2(bsdtar.ran && bsdtar.exitCode == 0,
+                     qPrintable(bsdtar.failure + bsdtar.errors));
+        }
+
+        // Mod archives with a "NOTES" of each kind.
+        const QString noted = root.filePath(QStringLiteral("noted"));
+        writeFile(noted + QStringLiteral("/NOTES"), "Fish & <b>Chips</b>\r\nSecond line\r\n");
+        writeFile(noted + QStringLiteral("/sub/NOTES"), "not at the root");
+        writeFile(noted + QStringLiteral("/exact/NOTES"), QByteArray(notesLimit, 'n'));
+        writeFile(noted + QStringLiteral("/over/NOTES"), QByteArray(notesLimit + 1, 'n'));
+        QVERIFY(QDir(noted).mkdir(QStringLiteral("linked")));
+        QVERIFY(
+            QFile::link(QStringLiteral("../sub/NOTES"), noted + QStringLiteral("/linked/NOTES")));
+        const QList<QStringList> modArchivers {
+            {QStringLiteral("-czf"), root.filePath(QStringLiteral("noted.tar.gz")),
+             QStringLiteral("sub"), QStringLiteral("./NOTES")},
+            {QStringLiteral("-a"), QStringLiteral("-cf"),
+             root.filePath(QStringLiteral("exact.zip")), QStringLiteral("-C"),
+             QStringLiteral("exact"), QStringLiteral("NOTES")},
+            {QStringLiteral("-cf"), root.filePath(QStringLiteral("over.tar")), QStringLiteral("-C"),
+             QStringLiteral("over"), QStringLiteral("NOTES")},
+            {QStringLiteral("-cf"), root.filePath(QStringLiteral("linked.tar")),
+             QStringLiteral("sub"), QStringLiteral("-C"), QStringLiteral("linked"),
+             QStringLiteral("NOTES")}};
+        for (const QStringList &arguments : modArchivers) {
+            const ProgramRun bsdtar = runProgram(QStringLiteral("bsdtar"), arguments, noted);
             QVERIFY2(bsdtar.ran && bsdtar.exitCode == 0,
                      qPrintable(bsdtar.failure + bsdtar.errors));
         }
@@ -196,20 +233,22 @@ private slots:
             QVERIFY2(verify.exitCode == 0, verify.output + verify.errors);
         }
 
-        // The catalogue document, each digest as sha256sum sees the archive in the tree.
+        // The catalogue document, each digest and size as the archive in the tree has them, and
+        // the folder's notes; the 7z has none.
         const auto mod = [&](const char *id, const char *name, const char *version) {
-            return QJsonObject {
-                {QStringLiteral("id"), QLatin1String(id)},
-                {QStringLiteral("displayName"), QLatin1String(name)},
-                {QStringLiteral("version"), QLatin1String(version)},
-                {QStringLiteral("sha256"),
-                 sha256sum(published.filePath(QStringLiteral("mods/") + QLatin1String(id)))}};
+            const QString archive = published.filePath(QStringLiteral("mods/") + QLatin1String(id));
+            return QJsonObject {{QStringLiteral("id"), QLatin1String(id)},
+                                {QStringLiteral("displayName"), QLatin1String(name)},
+                                {QStringLiteral("version"), QLatin1String(version)},
+                                {QStringLiteral("sha256"), sha256sum(archive)},
+                                {QStringLiteral("size"), QFileInfo(archive).size()}};
         };
+        QJsonObject plainMod = mod("plain-mod", "Plain Mod", "1.0");
+        plainMod.insert(QStringLiteral("notes"), QStringLiteral("Thanks for installing.\n"));
         const QJsonArray expectedCatalogue {
             QJsonObject {{QStringLiteral("name"), QStringLiteral("Visuals")},
                          {QStringLiteral("mods"),
-                          QJsonArray {mod("plain-mod", "Plain Mod", "1.0"),
-                                      mod("archived-mod", "Archived Mod", "2.5")}}},
+                          QJsonArray {plainMod, mod("archived-mod", "Archived Mod", "2.5")}}},
             QJsonObject {{QStringLiteral("name"), QStringLiteral("Later")},
                          {QStringLiteral("mods"), QJsonArray()}}};
         QCOMPARE(readJson(published.filePath(QStringLiteral("api/modlist"))).toArray(),
@@ -278,6 +317,39 @@ private slots:
                  QJsonArray());
     }
 
+    // The notes of an archive published as it is, read as the installation reads its "NOTES".
+    void readsTheNotesOfAnArchive_data()
+    {
+        QTest::addColumn<QString>("archive");
+        QTest::addColumn<QJsonValue>("notes"); // undefined when absent
+
+        QTest::newRow("./NOTES in CRLF beside a nested one")
+            << "noted.tar.gz" << QJsonValue("Fish & <b>Chips</b>\nSecond line\n");
+        QTest::newRow("NOTES of 64 KiB") << "exact.zip" << QJsonValue(QString(notesLimit, 'n'));
+        QTest::newRow("NOTES a symbolic link") << "linked.tar" << QJsonValue(QJsonValue::Undefined);
+    }
+
+    void readsTheNotesOfAnArchive()
+    {
+        QFETCH(QString, archive);
+        QFETCH(QJsonValue, notes);
+
+        QTemporaryDir target;
+        const QString tree = target.filePath(QStringLiteral("tree"));
+        QJsonObject manifest = withMods({archiveEntry(QStringLiteral("noted"), archive)});
+        manifest.remove(QStringLiteral("release"));
+        const ProgramRun run = publish(manifest, sources.path(), tree);
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QVERIFY2(run.exitCode == 0, run.errors);
+
+        const QJsonObject mod = readJson(QDir(tree).filePath(
+            QStringLiteral("api/modlist")))[0][QStringLiteral("mods")][0]
+                                    .toObject();
+        QCOMPARE(mod.value(QStringLiteral("notes")), notes);
+        QCOMPARE(mod.value(QStringLiteral("size")),
+                 QJsonValue(QFileInfo(QDir(sources.path()).filePath(archive)).size()));
+    }
+
     void refusesAndLeavesNothing_data()
     {
         QTest::addColumn<QJsonObject>("manifest");
@@ -325,6 +397,11 @@ private slots:
         // The first mod is already written when the second fails.
         QTest::newRow("missing folder")
             << withMods({modEntry("fine"), missing}) << base << "no-such-folder: not a folder";
+        QTest::newRow("NOTES over 64 KiB") << withMods({archiveEntry("big", "over.tar")}) << base
+                                           << "over.tar: its \"NOTES\" is larger than 64 KiB";
+        QTest::newRow("mod archive that is no archive")
+            << withMods({archiveEntry("text", plainFolder + "/readme.txt")}) << base
+            << "readme.txt: Unrecognized archive format";
         QTest::newRow("loader archive without a root dinput8.dll")
             << with("modLoader", "nested.zip") << base << "holds no \"dinput8.dll\" at its root";
         QTest::newRow("missing loader")
@@ -409,9 +486,10 @@ private slots:
             runProgram(QStringLiteral(VODAVI_PUBLISH_BINARY), {QStringLiteral("--help")});
         QVERIFY2(run.ran, qPrintable(run.failure));
         QCOMPARE(run.exitCode, 0);
-        for (const char *term : {"\"modLoader\"", "\"signingKey\"", "\"linuxInstaller\"",
-                                 "\"categories\"", "\"folder\"", "\"archive\"", "--base-url",
-                                 "mods/<id>", "api/core-versions", "api/modlist"})
+        for (const char *term :
+             {"\"modLoader\"", "\"signingKey\"", "\"linuxInstaller\"", "\"categories\"",
+              "\"folder\"", "\"archive\"", "--base-url", "mods/<id>", "api/core-versions",
+              "api/modlist", "\"size\"", "\"notes\"", "\"NOTES\"", "64 KiB"})
             QVERIFY2(run.output.contains(term), term);
     }
 

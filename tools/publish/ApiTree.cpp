@@ -1,5 +1,6 @@
 #include "ApiTree.h"
 
+#include "ArchiveNotes.h"
 #include "InstallerSignature.h"
 #include "ModLoaderArchive.h"
 #include "PublishError.h"
@@ -62,10 +63,15 @@ QJsonObject publishMod(const ModSource &mod, const QDir &tree)
         packFolder(mod.path, archive);
     else
         copyFile(mod.path, archive);
-    return {{QStringLiteral("id"), mod.id},
-            {QStringLiteral("displayName"), mod.displayName},
-            {QStringLiteral("version"), mod.version},
-            {QStringLiteral("sha256"), fileSha256(archive)}};
+    QJsonObject record {{QStringLiteral("id"), mod.id},
+                        {QStringLiteral("displayName"), mod.displayName},
+                        {QStringLiteral("version"), mod.version},
+                        {QStringLiteral("sha256"), fileSha256(archive)},
+                        {QStringLiteral("size"), QFileInfo(archive).size()}};
+    // Read from the archive as published, a folder's zip included: what the installation shows.
+    if (const std::optional<QString> notes = archiveNotes(archive, mod.path))
+        record.insert(QStringLiteral("notes"), *notes);
+    return record;
 }
 
 QJsonArray publishCatalogue(const QVector<CategorySource> &categories, const QDir &tree)

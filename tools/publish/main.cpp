@@ -46,7 +46,11 @@ release     optional: the tool's current version, its Windows installer, optiona
 categories  the catalogue's tabs, in order; each has a "name" and a "mods" array.
 mods        "id", "displayName" and "version" (strings), and either "folder" (its contents
             become the root of a zip, which stands for the game directory) or "archive"
-            (any format the client reads, published byte for byte).
+            (any format the client reads, published byte for byte, readable to its end).
+            Each mod of api/modlist also gets "size", the bytes of its archive as published,
+            and "notes", the text of the "NOTES" file at the archive's root as the client
+            shows it after installing; players read both before they install. A mod whose
+            archive has no "NOTES" gets no "notes"; a "NOTES" over 64 KiB is refused.
 ids         only letters A-Z a-z, digits, ".", "_" and "-"; not ".", ".." or "mod-loader";
             each id once, case ignored.
 
