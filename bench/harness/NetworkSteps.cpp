@@ -4,6 +4,7 @@
 #include "TlsTestServer.h"
 #include "WindowThreadWatch.h"
 #include "base/records/Mod.h"
+#include "base/uninstall/InstallationRecord.h"
 #include "catalogue/ModlistTableLookup.h"
 
 #include <QItemSelectionModel>
@@ -72,9 +73,34 @@ StepTime timeDownload(const QStringList &arguments)
                             });
 }
 
+namespace {
+
+// Selects the row, clicks Install and waits until the window is idle again with "Done.".
+StepTime timeInstall(KavraVodavi *window, const QPersistentModelIndex &row)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const WindowThreadWatch watch([window] { return statusLine(window); });
+    currentModlistTable(tabsOf(*window))
+        ->selectionModel()
+        ->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    installButtonOf(*window)->click();
+    const bool ended = waitUntilIdle(window);
+    const double seconds = secondsOf(timer);
+    std::fprintf(stderr, "window thread longest wait: %lld ms after \"%s\"\n",
+                 watch.longestWaitMs(), qPrintable(watch.shownBeforeLongestWait()));
+    if (!ended || statusLine(window) != QLatin1String("Done.")) {
+        std::fprintf(stderr, "the installation failed: %s\n", qPrintable(statusLine(window)));
+        return std::nullopt;
+    }
+    return seconds;
+}
+
 // The Install command's chain (download, digest check, extraction, installation) of the mod of
 // that id, in a window whose whole start-up exchange went to the published tree at the API host.
-StepTime timeInstallChain(const QStringList &arguments)
+// Over another version: the mod is installed first, untimed, and its record made to name another
+// version, so that the chain timed is a clean update.
+StepTime timeChain(const QStringList &arguments, bool overAnotherVersion)
 {
     // The test server sets the API host when it first starts; the tree's host must win.
     apiTestServer();
@@ -93,23 +119,29 @@ StepTime timeInstallChain(const QStringList &arguments)
         std::fprintf(stderr, "no mod %s in the catalogue\n", qPrintable(arguments.at(1)));
         return std::nullopt;
     }
-    const Mod mod = row.data(Qt::UserRole).value<Mod>();
-
-    QElapsedTimer timer;
-    timer.start();
-    const WindowThreadWatch watch([&window] { return statusLine(window.get()); });
-    KavraVodavi *installing = window.get();
-    currentModlistTable(tabsOf(*installing))
-        ->selectionModel()
-        ->select(row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    installButtonOf(*installing)->click();
-    const bool ended = waitUntilIdle(installing);
-    const double seconds = secondsOf(timer);
-    std::fprintf(stderr, "window thread longest wait: %lld ms after \"%s\"\n",
-                 watch.longestWaitMs(), qPrintable(watch.shownBeforeLongestWait()));
-    if (!ended || statusLine(installing) != QLatin1String("Done.")) {
-        std::fprintf(stderr, "the installation failed: %s\n", qPrintable(statusLine(installing)));
-        return std::nullopt;
+    if (overAnotherVersion) {
+        const QDir gameDirectory(game.path());
+        InstallationRecord record;
+        if (!timeInstall(window.get(), row)
+            || readInstallationRecord(gameDirectory, arguments.at(1), &record)
+                != RecordReading::Read) {
+            return std::nullopt;
+        }
+        record.head.version = QStringLiteral("0.9");
+        if (!writeInstallationRecord(gameDirectory, arguments.at(1), record).isEmpty())
+            return std::nullopt;
     }
-    return seconds;
+    return timeInstall(window.get(), row);
+}
+
+} // namespace
+
+StepTime timeInstallChain(const QStringList &arguments)
+{
+    return timeChain(arguments, false);
+}
+
+StepTime timeUpdateChain(const QStringList &arguments)
+{
+    return timeChain(arguments, true);
 }

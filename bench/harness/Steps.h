@@ -16,6 +16,8 @@ StepTime timeMerge(const QStringList &arguments); // source, target
 StepTime timeRecordedMerge(const QStringList &arguments); // source, target
 StepTime timeDownload(const QStringList &arguments); // address
 StepTime timeInstallChain(const QStringList &arguments); // API host, mod id
+// The same over another version of the mod: a clean update.
+StepTime timeUpdateChain(const QStringList &arguments); // API host, mod id
 StepTime timeCatalogueReply(const QStringList &arguments); // number of mods
 
 inline double secondsOf(const QElapsedTimer &timer)

@@ -42,6 +42,7 @@ const std::map<QString, Command> &commands()
         {QStringLiteral("recorded-merge"), {2, "STAGED TARGET", timeRecordedMerge}},
         {QStringLiteral("download"), {1, "URL", timeDownload}},
         {QStringLiteral("chain"), {2, "API_HOST MOD_ID", timeInstallChain}},
+        {QStringLiteral("update-chain"), {2, "API_HOST MOD_ID", timeUpdateChain}},
         {QStringLiteral("catalogue"), {1, "MODS", timeCatalogueReply}},
         {QStringLiteral("make-archive"), {5, "PATH FORMAT FILTER FILES BYTES", makeArchive}},
     };
