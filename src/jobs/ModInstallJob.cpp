@@ -1,54 +1,22 @@
 #include "ModInstallJob.h"
 
 #include "base/files/TextFile.h"
-#include "base/patcher/PatcherRunner.h"
 #include "base/records/InstalledVersions.h"
 #include "base/records/VisibleText.h"
-#include "base/trust/SignerCertificateCheck.h"
 #include "base/uninstall/ModOverlaps.h"
 #include "base/uninstall/RecordedInstallation.h"
 #include "base/uninstall/StagingFolder.h"
 #include "base/uninstall/Uninstall.h"
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
+#include "jobs/PatcherStage.h"
 
 #include <QDateTime>
-#include <QDebug>
 #include <QFileInfo>
 
 #include <optional>
 
 namespace {
-
-// The patcher stage; false when it failed (its status line is shown).
-bool runVerifiedPatcher(const Mod &mod, const QString &patcherPath, const QDir &gameDirectory,
-                        bool *ranPatcher, WorkReport &report)
-{
-    report.statusLine(QStringLiteral("Verifying patcher in ") + quotedName(mod)
-                      + QStringLiteral("..."));
-    if (!verifySignerCertificate(QStringLiteral(":/Certificates/mod.cer"), patcherPath)) {
-        report.statusLine(QStringLiteral("ERROR: Failed to verify patcher."));
-        return false;
-    }
-    report.statusLine(QStringLiteral("Applying ") + quotedName(mod) + QStringLiteral("..."));
-    *ranPatcher = true;
-    const PatcherOutcome outcome = runPatcher(patcherPath, gameDirectory);
-    switch (outcome.result) {
-    case PatcherResult::Succeeded:
-        return true;
-    case PatcherResult::NotLoaded:
-        qDebug().noquote() << outcome.text;
-        report.statusLine(QStringLiteral("ERROR: Failed to load patcher."));
-        return false;
-    case PatcherResult::NoPatchExport:
-        report.statusLine(QStringLiteral("ERROR: Patcher is invalid."));
-        return false;
-    case PatcherResult::Failed:
-        report.statusLine(QStringLiteral("ERROR: Patching failed: ") + outcome.text);
-        return false;
-    }
-    return false;
-}
 
 // The archive's control files count only as regular files: a link could name any file on this
 // machine, a pipe would never end.
