@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QJsonArray>
 #include <QList>
+#include <QVector>
 
 // The mods of one catalogue category, one row each: "Name", "Version" and "Last Installed". The
 // rows never change; "Last Installed" is read from the settings whenever a view asks, so an
@@ -38,5 +39,5 @@ private:
     QList<Mod> modRecords;
     InstalledVersionsHere installedHere;
     // Beside the records, row for row: a Mod stays the four strings that commands act on.
-    QList<ModDetails> modDetails;
+    QVector<ModDetails> modDetails; // one block: most rows have none
 };
