@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QAbstractItemModel;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -16,6 +17,13 @@ QTableView *findModlistTable(QWidget *page);
 
 // The catalogue table of the current tab, or null when there is no page or no table.
 QTableView *currentModlistTable(QTabWidget *tabs);
+
+// The catalogue's own model behind a table, whatever search and sorting show of it.
+const QAbstractItemModel *catalogueModelOf(const QTableView *table);
+
+// A row as the table shows it, as a row of the catalogue's own model: one that stays while a
+// search hides it or a sort moves it.
+QModelIndex catalogueRow(const QModelIndex &shownRow);
 
 // The mod of the selected row and the row itself, which stays valid while its model lives: what
 // a command needs when its work ends after the selection may have changed.

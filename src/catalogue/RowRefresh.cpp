@@ -1,5 +1,7 @@
 #include "RowRefresh.h"
 
+#include "catalogue/ModlistTableLookup.h"
+
 #include <QAbstractItemModel>
 #include <QPersistentModelIndex>
 
@@ -7,7 +9,9 @@ void refreshRow(const QPersistentModelIndex &row)
 {
     if (!row.isValid())
         return;
-    auto *model = const_cast<QAbstractItemModel *>(row.model());
+    // Told to the catalogue's own model, a search or a sort over it takes the change in too.
+    const QModelIndex changed = catalogueRow(row);
+    auto *model = const_cast<QAbstractItemModel *>(changed.model());
     const int lastColumn = model->columnCount(QModelIndex()) - 1;
-    emit model->dataChanged(row.sibling(row.row(), 0), row.sibling(row.row(), lastColumn), {});
+    emit model->dataChanged(changed.siblingAtColumn(0), changed.siblingAtColumn(lastColumn), {});
 }

@@ -39,7 +39,8 @@ void refreshRowsOf(QTabWidget *tabs, const QString &modId)
 {
     for (int page = 0; page < tabs->count(); ++page) {
         const QTableView *table = findModlistTable(tabs->widget(page));
-        const QAbstractItemModel *model = table ? table->model() : nullptr;
+        // Every row, those a search hides included, and in an order no sort changes meanwhile.
+        const QAbstractItemModel *model = table ? catalogueModelOf(table) : nullptr;
         for (int row = 0; model && row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (index.data(Qt::UserRole).value<Mod>().id == modId)

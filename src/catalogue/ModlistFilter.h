@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QString>
+#include <QVector>
+
+class ModlistModel;
+
+// The rows of one catalogue category as its table shows them: those whose name holds the search,
+// ignoring case and accents, in the order of the column the player sorted by, or the catalogue's
+// own order until a header is clicked. It owns the category's model.
+class ModlistFilter : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    explicit ModlistFilter(ModlistModel *mods);
+
+    // Every row when the text is empty.
+    void setSearchText(const QString &text);
+    bool searching() const { return !foldedSearch.isEmpty(); }
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    // Folded once: the rows never change, and a keystroke compares them all.
+    QVector<QString> foldedNames;
+    QString foldedSearch;
+};
