@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QVector>
@@ -20,12 +21,24 @@ public:
     void setSearchText(const QString &text);
     bool searching() const { return !foldedSearch.isEmpty(); }
 
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    // Folded once: the rows never change, and a keystroke compares them all.
-    QVector<QString> foldedNames;
+    QString sortText(int sourceRow, int column) const;
+
+    // Read once: the rows never change, and a keystroke or a sort compares them all, many times.
+    struct Row
+    {
+        QString foldedName;
+        QString id;
+        QString version;
+    };
+    QVector<Row> rows;
+    // "Last Installed" as the settings hold it, read once a row until the row changes.
+    mutable QHash<int, QString> installedVersions;
     QString foldedSearch;
 };

@@ -301,11 +301,11 @@ private slots:
     }
 
     // Until a header is clicked the rows keep the catalogue's order; after it, Install takes the
-    // mod of the row shown selected, and its row shows the installation.
+    // mod of the row shown selected, and its row shows the installation, sorted anew.
     void installAfterSorting()
     {
-        apiTestServer().route(QStringLiteral("/api/download-mod?id=ridge"),
-                              TestResponse::ok(zipOf({TestEntry::file("ridge.txt", "ridge")})));
+        apiTestServer().route(QStringLiteral("/api/download-mod?id=mill"),
+                              TestResponse::ok(zipOf({TestEntry::file("mill.txt", "mill")})));
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startReadyTestWindow(
@@ -318,15 +318,19 @@ private slots:
         QCOMPARE(namesShown(table->model()), (QStringList {"Älvdal", "Harbour", "mill", "Ridge"}));
         clickHeader(table, 0);
         QCOMPARE(namesShown(table->model()), (QStringList {"Ridge", "mill", "Harbour", "Älvdal"}));
-        searchFieldOf(*window)->setText(QStringLiteral("r"));
-        QCOMPARE(namesShown(table->model()), (QStringList {"Ridge", "Harbour"}));
+        searchFieldOf(*window)->setText(QStringLiteral("i"));
+        QCOMPARE(namesShown(table->model()), (QStringList {"Ridge", "mill"}));
+        // "Last Installed", empty for both: the catalogue's order.
+        clickHeader(table, 2);
+        QCOMPARE(namesShown(table->model()), (QStringList {"Ridge", "mill"}));
 
-        clickCell(table, 0, 1);
+        clickCell(table, 1, 0);
         installButtonOf(*window)->click();
         QVERIFY(waitUntilIdle(*window));
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Done."));
         QCOMPARE(apiTestServer().requests().constLast(),
-                 QStringLiteral("GET /api/download-mod?id=ridge"));
+                 QStringLiteral("GET /api/download-mod?id=mill"));
+        QCOMPARE(namesShown(table->model()), (QStringList {"mill", "Ridge"}));
         QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("1.0"));
         QVERIFY(responder.unexpected().isEmpty());
     }
