@@ -5,21 +5,42 @@
 #include "catalogue/ModlistModel.h"
 #include "catalogue/SearchFolding.h"
 
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int lastInstalledColumn = 2;
+
+// Empty cells after the others; texts without regard to case.
+bool sortsBefore(const QString &left, const QString &right)
+{
+    if (left.isEmpty() != right.isEmpty())
+        return right.isEmpty();
+    return left.compare(right, Qt::CaseInsensitive) < 0;
+}
+
+} // namespace
+
 ModlistFilter::ModlistFilter(ModlistModel *mods) : QSortFilterProxyModel(nullptr)
 {
     mods->setParent(this);
-    const int count = mods->rowCount();
-    rows.reserve(count);
-    for (int row = 0; row < count; ++row) {
+    const int rows = mods->rowCount();
+    foldedNames.reserve(rows);
+    ids.reserve(rows);
+    versions.reserve(rows);
+    for (int row = 0; row < rows; ++row) {
         const Mod mod = mods->index(row, 0).data(Qt::UserRole).value<Mod>();
-        rows.append({foldedForSearch(mod.displayName), mod.id, mod.version});
+        foldedNames.append(foldedForSearch(mod.displayName));
+        ids.append(mod.id);
+        versions.append(mod.version);
     }
-    // Connected first, so that a sort that takes the change in reads the row again.
-    connect(mods, &QAbstractItemModel::dataChanged, this,
-            [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
-                for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
-                    installedVersions.remove(row);
-            });
+    // Connected before the sort hears of the change: a row whose "Last Installed" changed takes
+    // its new place.
+    connect(mods, &QAbstractItemModel::dataChanged, this, [this] {
+        if (sortColumn() == lastInstalledColumn)
+            rankRows(lastInstalledColumn);
+    });
     setSourceModel(mods);
 }
 
@@ -36,40 +57,43 @@ void ModlistFilter::setSearchText(const QString &text)
 
 void ModlistFilter::sort(int column, Qt::SortOrder order)
 {
-    installedVersions.clear();
+    rankRows(column);
     QSortFilterProxyModel::sort(column, order);
 }
 
 bool ModlistFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
-    return foldedSearch.isEmpty() || rows.at(sourceRow).foldedName.contains(foldedSearch);
+    return foldedSearch.isEmpty() || foldedNames.at(sourceRow).contains(foldedSearch);
 }
 
-// Names sort as they are searched, without regard to case or accents; empty cells come after the
-// others, and equal ones in the catalogue's order, whatever order they had before.
 bool ModlistFilter::lessThan(const QModelIndex &left, const QModelIndex &right) const
 {
-    const QString leftText = sortText(left.row(), left.column());
-    const QString rightText = sortText(right.row(), right.column());
-    if (leftText.isEmpty() != rightText.isEmpty())
-        return rightText.isEmpty();
-    const int order = leftText.compare(rightText, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : left.row() < right.row();
+    return ranks.at(left.row()) < ranks.at(right.row());
 }
 
-QString ModlistFilter::sortText(int sourceRow, int column) const
+// Names as they are searched, without regard to case or accents; equal texts in the catalogue's
+// order, whatever order the rows had before.
+void ModlistFilter::rankRows(int column)
 {
-    const Row &row = rows.at(sourceRow);
-    switch (column) {
-    case 0:
-        return row.foldedName;
-    case 1:
-        return row.version;
-    default: {
-        auto known = installedVersions.constFind(sourceRow);
-        if (known == installedVersions.constEnd())
-            known = installedVersions.insert(sourceRow, installedVersion(row.id).toString());
-        return *known;
+    ranks.clear();
+    if (column < 0)
+        return;
+    QVector<QString> texts;
+    if (column == 0) {
+        texts = foldedNames;
+    } else if (column == 1) {
+        texts = versions;
+    } else {
+        texts.reserve(ids.size());
+        for (const QVariant &installed : installedVersions(ids))
+            texts.append(installed.toString());
     }
-    }
+    QVector<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&texts](int left, int right) {
+        return sortsBefore(texts.at(left), texts.at(right));
+    });
+    ranks.resize(order.size());
+    for (int place = 0; place < order.size(); ++place)
+        ranks[order[place]] = place;
 }

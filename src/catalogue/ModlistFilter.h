@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QSortFilterProxyModel>
 #include <QString>
 #include <QVector>
@@ -28,17 +27,14 @@ protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
-    QString sortText(int sourceRow, int column) const;
+    void rankRows(int column);
 
-    // Read once: the rows never change, and a keystroke or a sort compares them all, many times.
-    struct Row
-    {
-        QString foldedName;
-        QString id;
-        QString version;
-    };
-    QVector<Row> rows;
-    // "Last Installed" as the settings hold it, read once a row until the row changes.
-    mutable QHash<int, QString> installedVersions;
+    // Read once: the rows never change, and every keystroke compares them all.
+    QVector<QString> foldedNames;
+    QVector<QString> ids;
+    QVector<QString> versions;
+    // Each row's place in the order of the sorted column: a keystroke sorts the rows it leaves
+    // again, and two numbers compare faster than two texts, one of them read from the settings.
+    QVector<int> ranks;
     QString foldedSearch;
 };
