@@ -17,6 +17,7 @@ StepTime timeRecordedMerge(const QStringList &arguments); // source, target
 StepTime timeDownload(const QStringList &arguments); // address
 StepTime timeInstallChain(const QStringList &arguments); // API host, mod id
 StepTime timeCatalogueReply(const QStringList &arguments); // number of mods
+StepTime timeSearchKeystroke(const QStringList &arguments); // number of mods
 
 inline double secondsOf(const QElapsedTimer &timer)
 {
