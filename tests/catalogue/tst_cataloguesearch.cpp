@@ -117,6 +117,10 @@ class CatalogueSearchTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The field's clear button fades in and out through an animation without a parent, which only
+    // the event loop ends once the field has gone.
+    void cleanupTestCase() { QTest::qWait(100); }
+
     void search_data()
     {
         QTest::addColumn<QStringList>("names");
@@ -340,14 +344,22 @@ private slots:
     {
         constexpr int categories = 4;
         constexpr int modCount = 100000;
-        QList<QPair<QString, QStringList>> document;
+        // Written out as text: a document of this size built through QJsonObject takes seconds.
+        QByteArray document("[");
         for (int category = 0; category < categories; ++category) {
-            QStringList names;
+            document += QStringLiteral("%1{\"name\":\"Category %2\",\"mods\":[")
+                            .arg(category == 0 ? "" : ",")
+                            .arg(category)
+                            .toUtf8();
             for (int i = category; i < modCount; i += categories)
-                names.append(QStringLiteral("Mod número %1").arg(i));
-            document.append({QStringLiteral("Category %1").arg(category), names});
+                document += QStringLiteral("%1{\"id\":\"m%2\",\"displayName\":\"Mod número %2\"}")
+                                .arg(i == category ? "" : ",")
+                                .arg(i)
+                                .toUtf8();
+            document += "]}";
         }
-        routeStartupExchange(TestResponse::ok(catalogue(document)));
+        document += "]";
+        routeStartupExchange(TestResponse::ok(document));
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
