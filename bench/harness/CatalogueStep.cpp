@@ -6,7 +6,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QSettings>
+#include <QtTest>
 
 #include <cstdio>
 
@@ -77,4 +79,39 @@ StepTime timeCatalogueReply(const QStringList &arguments)
         return std::nullopt;
     }
     return seconds;
+}
+
+// One keystroke in the search field, the mean of a word typed letter by letter and of the Esc that
+// clears it: every page filtered, its title counted and the page on screen drawn again.
+StepTime timeSearchKeystroke(const QStringList &arguments)
+{
+    routeStartupExchange(TestResponse::ok(catalogueDocument(arguments.at(0).toInt())));
+    const TestGameDirectory game;
+    ModalResponder responder;
+    const auto window = startTestWindow(responder, game);
+    if (!runEventsUntil([&] { return statusLine(window.get()) == QLatin1String("Ready."); },
+                        600000)) {
+        std::fprintf(stderr, "not ready: %s\n", qPrintable(statusLine(window.get())));
+        return std::nullopt;
+    }
+    QApplication::setActiveWindow(window.get());
+    auto *field = window->findChild<QLineEdit *>(QStringLiteral("searchField"));
+    field->setFocus();
+    runEventsUntil([] { return false; }, 200);
+
+    const QString word = QStringLiteral("number 4217");
+    QElapsedTimer timer;
+    timer.start();
+    for (const QChar letter : word) {
+        QTest::keyClick(field, letter.toLatin1());
+        QCoreApplication::processEvents();
+    }
+    QTest::keyClick(field, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    const double seconds = secondsOf(timer);
+    if (!field->text().isEmpty()) {
+        std::fprintf(stderr, "Esc left the search \"%s\"\n", qPrintable(field->text()));
+        return std::nullopt;
+    }
+    return seconds / (word.size() + 1);
 }

@@ -19,6 +19,7 @@ StepTime timeInstallChain(const QStringList &arguments); // API host, mod id
 // The same over another version of the mod: a clean update.
 StepTime timeUpdateChain(const QStringList &arguments); // API host, mod id
 StepTime timeCatalogueReply(const QStringList &arguments); // number of mods
+StepTime timeSearchKeystroke(const QStringList &arguments); // number of mods
 
 inline double secondsOf(const QElapsedTimer &timer)
 {

@@ -44,6 +44,7 @@ const std::map<QString, Command> &commands()
         {QStringLiteral("chain"), {2, "API_HOST MOD_ID", timeInstallChain}},
         {QStringLiteral("update-chain"), {2, "API_HOST MOD_ID", timeUpdateChain}},
         {QStringLiteral("catalogue"), {1, "MODS", timeCatalogueReply}},
+        {QStringLiteral("search"), {1, "MODS", timeSearchKeystroke}},
         {QStringLiteral("make-archive"), {5, "PATH FORMAT FILTER FILES BYTES", makeArchive}},
     };
     return table;

@@ -2,6 +2,8 @@
 
 #include "catalogue/UninstallMenu.h"
 
+#include <optional>
+
 class QJsonArray;
 class QPushButton;
 class QString;
@@ -13,3 +15,7 @@ class QTabWidget;
 void addCatalogueTab(QTabWidget *tabs, QPushButton *installButton, const QString &title,
                      const QJsonArray &mods, const UninstallPossible &canUninstall,
                      const UninstallCommand &uninstall);
+
+// The page's title: the category's name as written and, while a search narrows the rows, the
+// number of rows left. The name is the one the page was added with.
+void showCatalogueTabTitle(QTabWidget *tabs, int page, std::optional<int> matches);

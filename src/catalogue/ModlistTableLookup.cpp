@@ -1,5 +1,6 @@
 #include "ModlistTableLookup.h"
 
+#include <QAbstractProxyModel>
 #include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -15,6 +16,22 @@ QTableView *findModlistTable(QWidget *page)
 QTableView *currentModlistTable(QTabWidget *tabs)
 {
     return findModlistTable(tabs->currentWidget());
+}
+
+QAbstractItemModel *catalogueModelOf(const QTableView *table)
+{
+    QAbstractItemModel *model = table->model();
+    while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model))
+        model = proxy->sourceModel();
+    return model;
+}
+
+QModelIndex catalogueRow(const QModelIndex &shownRow)
+{
+    QModelIndex row = shownRow;
+    while (const auto *proxy = qobject_cast<const QAbstractProxyModel *>(row.model()))
+        row = proxy->mapToSource(row);
+    return row;
 }
 
 std::optional<Mod> usableModOfRow(const QModelIndex &row)
@@ -42,5 +59,5 @@ std::optional<SelectedMod> selectedMod(QTabWidget *tabs)
     const std::optional<Mod> mod = usableModOfRow(row);
     if (!mod)
         return std::nullopt;
-    return SelectedMod {*mod, QPersistentModelIndex(row)};
+    return SelectedMod {*mod, QPersistentModelIndex(catalogueRow(row))};
 }

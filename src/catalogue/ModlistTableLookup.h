@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QAbstractItemModel;
 class QTabWidget;
 class QTableView;
 class QWidget;
@@ -20,6 +21,12 @@ QTableView *currentModlistTable(QTabWidget *tabs);
 // The selected row of the catalogue table on the current tab, at column 0; invalid when there is
 // no table or no selection.
 QModelIndex selectedRow(QTabWidget *tabs);
+// The catalogue's own model behind a table, whatever search and sorting show of it.
+QAbstractItemModel *catalogueModelOf(const QTableView *table);
+
+// A row as the table shows it, as a row of the catalogue's own model: one that stays while a
+// search hides it or a sort moves it.
+QModelIndex catalogueRow(const QModelIndex &shownRow);
 
 // The mod of the selected row and the row itself, which stays valid while its model lives: what
 // a command needs when its work ends after the selection may have changed.

@@ -12,16 +12,19 @@ void refreshRow(const QPersistentModelIndex &row)
 {
     if (!row.isValid())
         return;
-    auto *model = const_cast<QAbstractItemModel *>(row.model());
+    // Told to the catalogue's own model, a search or a sort over it takes the change in too.
+    const QModelIndex changed = catalogueRow(row);
+    auto *model = const_cast<QAbstractItemModel *>(changed.model());
     const int lastColumn = model->columnCount(QModelIndex()) - 1;
-    emit model->dataChanged(row.sibling(row.row(), 0), row.sibling(row.row(), lastColumn), {});
+    emit model->dataChanged(changed.siblingAtColumn(0), changed.siblingAtColumn(lastColumn), {});
 }
 
 void refreshRowsOf(QTabWidget *tabs, const QString &modId)
 {
     for (int page = 0; page < tabs->count(); ++page) {
         const QTableView *table = findModlistTable(tabs->widget(page));
-        const QAbstractItemModel *model = table ? table->model() : nullptr;
+        // Every row, those a search hides included, and in an order no sort changes meanwhile.
+        const QAbstractItemModel *model = table ? catalogueModelOf(table) : nullptr;
         for (int row = 0; model && row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (index.data(Qt::UserRole).value<Mod>().id == modId)

@@ -4,31 +4,17 @@
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTableLookup.h"
 
-#include <QAbstractProxyModel>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
-
-namespace {
-
-// The catalogue's rows themselves, whatever a view filters or sorts in front of them.
-ModlistModel *catalogueModelOf(QWidget *page)
-{
-    const QTableView *table = findModlistTable(page);
-    QAbstractItemModel *model = table ? table->model() : nullptr;
-    while (const auto *proxy = qobject_cast<QAbstractProxyModel *>(model))
-        model = proxy->sourceModel();
-    return dynamic_cast<ModlistModel *>(model);
-}
-
-} // namespace
 
 QList<Mod> markUpdates(QTabWidget *tabs, const InstalledVersionsHere &installed)
 {
     QList<Mod> updates;
     QSet<QString> listed;
     for (int page = 0; page < tabs->count(); ++page) {
-        ModlistModel *model = catalogueModelOf(tabs->widget(page));
+        const QTableView *table = findModlistTable(tabs->widget(page));
+        auto *model = table ? dynamic_cast<ModlistModel *>(catalogueModelOf(table)) : nullptr;
         if (!model)
             continue;
         model->showInstalledHere(installed);

@@ -3,6 +3,7 @@
 #include "base/records/Mod.h"
 #include "base/uninstall/RecordRepair.h"
 #include "base/uninstall/StagingFolder.h"
+#include "catalogue/CatalogueSearch.h"
 #include "catalogue/CatalogueTab.h"
 #include "catalogue/InstallButtonRule.h"
 #include "catalogue/ModlistTableLookup.h"
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPointer>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTableView>
 #include <QThreadPool>
@@ -67,6 +69,11 @@ KavraVodavi::KavraVodavi(QWidget *parent)
     connect(ui.actionInstalledMods, &QAction::triggered, this, &KavraVodavi::showInstalledMods);
     connect(ui.actionReload, &QAction::triggered, this, &KavraVodavi::reload);
     connect(ui.actionUpdateAll, &QAction::triggered, this, &KavraVodavi::updateAll);
+    offerCatalogueSearch(ui.searchField, ui.tabWidget, ui.patchButton);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        ui.searchField->setFocus(Qt::ShortcutFocusReason);
+        ui.searchField->selectAll();
+    });
 }
 
 KavraVodavi::~KavraVodavi() = default;
@@ -99,7 +106,8 @@ void KavraVodavi::reload()
 void KavraVodavi::removeCatalogueTabs()
 {
     while (QWidget *page = ui.tabWidget->widget(0)) {
-        // No page owns its model; guarded all the same, should one come to.
+        // No page owns its model (the filter, which owns the catalogue's); guarded all the same,
+        // should one come to.
         const QTableView *table = findModlistTable(page);
         const QPointer<QAbstractItemModel> model = table ? table->model() : nullptr;
         delete page;
@@ -135,6 +143,7 @@ void KavraVodavi::showCatalogue(const QJsonArray &categories)
             [this] { uninstallSelectedMod(); });
     }
     ui.modDetailsPane->follow(ui.tabWidget);
+    searchCatalogue(ui.tabWidget, ui.patchButton, ui.searchField->text());
     ui.tabWidget->setEnabled(true);
 }
 

@@ -7,6 +7,7 @@
 #include "base/records/InstalledVersions.h"
 #include "base/records/Mod.h"
 #include "base/uninstall/InstallationRecord.h"
+#include "catalogue/ModlistFilter.h"
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTabWidget.h"
 #include "catalogue/ModlistTableLookup.h"
@@ -128,10 +129,11 @@ private slots:
             QCOMPARE(tabs->widget(page)->parentWidget()->parentWidget(), tabs);
 
             QTableView *table = tableOfPage(*window, page);
-            auto *model = dynamic_cast<ModlistModel *>(table->model());
-            QVERIFY(model);
-            QCOMPARE(model->parent(), nullptr);
-            QCOMPARE(model->rowCount(), page == 0 ? 2 : 0);
+            auto *rows = qobject_cast<ModlistFilter *>(table->model());
+            QVERIFY(rows);
+            QCOMPARE(rows->parent(), nullptr);
+            QVERIFY(dynamic_cast<ModlistModel *>(rows->sourceModel()));
+            QCOMPARE(rows->rowCount(), page == 0 ? 2 : 0);
 
             QHeaderView *header = table->horizontalHeader();
             QVERIFY(!header->isHidden());

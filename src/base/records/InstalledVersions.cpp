@@ -17,6 +17,17 @@ QVariant installedVersion(const QString &modId)
     return settings.value(modId);
 }
 
+QVector<QVariant> installedVersions(const QVector<QString> &modIds)
+{
+    QSettings settings;
+    settings.beginGroup(installedGroup);
+    QVector<QVariant> versions;
+    versions.reserve(modIds.size());
+    for (const QString &modId : modIds)
+        versions.append(modId.isEmpty() ? QVariant() : settings.value(modId));
+    return versions;
+}
+
 void recordInstalledVersion(const QString &modId, const QString &version)
 {
     if (modId.isEmpty())
