@@ -22,19 +22,9 @@ bool sortsBefore(const QString &left, const QString &right)
 
 } // namespace
 
-ModlistFilter::ModlistFilter(ModlistModel *mods) : QSortFilterProxyModel(nullptr)
+ModlistFilter::ModlistFilter(ModlistModel *mods) : QSortFilterProxyModel(nullptr), mods(mods)
 {
     mods->setParent(this);
-    const int rows = mods->rowCount();
-    foldedNames.reserve(rows);
-    ids.reserve(rows);
-    versions.reserve(rows);
-    for (int row = 0; row < rows; ++row) {
-        const Mod mod = mods->index(row, 0).data(Qt::UserRole).value<Mod>();
-        foldedNames.append(foldedForSearch(mod.displayName));
-        ids.append(mod.id);
-        versions.append(mod.version);
-    }
     // Connected before the sort hears of the change: a row whose "Last Installed" changed takes
     // its new place.
     connect(mods, &QAbstractItemModel::dataChanged, this, [this] {
@@ -50,6 +40,7 @@ void ModlistFilter::setSearchText(const QString &text)
     if (folded == foldedSearch)
         return;
     foldedSearch = folded;
+    foldNames();
     // One change of the layout: filtering row by row would tell the views of every range of
     // rows that went or came, one by one.
     invalidate();
@@ -71,6 +62,40 @@ bool ModlistFilter::lessThan(const QModelIndex &left, const QModelIndex &right) 
     return ranks.at(left.row()) < ranks.at(right.row());
 }
 
+// Once, when first needed: a catalogue of 100,000 shows sooner, and most are never searched.
+void ModlistFilter::foldNames()
+{
+    if (!foldedNames.isEmpty())
+        return;
+    const int rows = mods->rowCount();
+    foldedNames.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        foldedNames.append(foldedForSearch(mods->modAt(row).displayName));
+}
+
+QVector<QString> ModlistFilter::sortTexts(int column)
+{
+    if (column == 0) {
+        foldNames();
+        return foldedNames;
+    }
+    const int rows = mods->rowCount();
+    QVector<QString> texts;
+    texts.reserve(rows);
+    if (column != lastInstalledColumn) {
+        for (int row = 0; row < rows; ++row)
+            texts.append(mods->modAt(row).version);
+        return texts;
+    }
+    QVector<QString> ids;
+    ids.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        ids.append(mods->modAt(row).id);
+    for (const QVariant &installed : installedVersions(ids))
+        texts.append(installed.toString());
+    return texts;
+}
+
 // Names as they are searched, without regard to case or accents; equal texts in the catalogue's
 // order, whatever order the rows had before.
 void ModlistFilter::rankRows(int column)
@@ -78,16 +103,7 @@ void ModlistFilter::rankRows(int column)
     ranks.clear();
     if (column < 0)
         return;
-    QVector<QString> texts;
-    if (column == 0) {
-        texts = foldedNames;
-    } else if (column == 1) {
-        texts = versions;
-    } else {
-        texts.reserve(ids.size());
-        for (const QVariant &installed : installedVersions(ids))
-            texts.append(installed.toString());
-    }
+    const QVector<QString> texts = sortTexts(column);
     QVector<int> order(texts.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&texts](int left, int right) {

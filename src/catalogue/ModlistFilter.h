@@ -28,11 +28,13 @@ protected:
 
 private:
     void rankRows(int column);
+    void foldNames();
+    // What the column's cells sort by, row for row.
+    QVector<QString> sortTexts(int column);
 
-    // Read once: the rows never change, and every keystroke compares them all.
+    const ModlistModel *mods;
+    // Folded once: the rows never change, and every keystroke compares them all.
     QVector<QString> foldedNames;
-    QVector<QString> ids;
-    QVector<QString> versions;
     // Each row's place in the order of the sorted column: a keystroke sorts the rows it leaves
     // again, and two numbers compare faster than two texts, one of them read from the settings.
     QVector<int> ranks;

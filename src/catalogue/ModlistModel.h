@@ -28,6 +28,9 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
+    // The record of a row, as Qt::UserRole gives it, without a copy.
+    const Mod &modAt(int row) const { return modRecords.at(row); }
+
     // What is installed in the game directory now: the rows whose mark changed are repainted.
     void showInstalledHere(const InstalledVersionsHere &installed);
     // The mods of the rows marked, in the order of the rows.

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 bool isCombiningMark(uint codePoint)
@@ -20,6 +22,21 @@ bool isCombiningMark(uint codePoint)
 
 QString foldedForSearch(const QString &text)
 {
+    // Most names are plain ASCII, which has no marks to drop: a catalogue of 100,000 is folded as
+    // its tabs are made.
+    const auto isAsciiUpper = [](QChar c) {
+        return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+    };
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        if (std::none_of(text.cbegin(), text.cend(), isAsciiUpper))
+            return text;
+        QString lower = text;
+        for (QChar &c : lower) {
+            if (isAsciiUpper(c))
+                c = QChar(c.unicode() + ('a' - 'A'));
+        }
+        return lower;
+    }
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString bare;
     bare.reserve(decomposed.size());
