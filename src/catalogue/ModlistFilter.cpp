@@ -26,11 +26,13 @@ ModlistFilter::ModlistFilter(ModlistModel *mods) : QSortFilterProxyModel(nullptr
 {
     mods->setParent(this);
     // Connected before the sort hears of the change: a row whose "Last Installed" changed takes
-    // its new place.
-    connect(mods, &QAbstractItemModel::dataChanged, this, [this] {
-        if (sortColumn() == lastInstalledColumn)
-            rankRows(lastInstalledColumn);
-    });
+    // its new place. A change of the update marks alone moves no row.
+    connect(mods, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QVector<int> &roles) {
+                if (sortColumn() == lastInstalledColumn
+                    && (roles.isEmpty() || roles.contains(Qt::DisplayRole)))
+                    rankRows(lastInstalledColumn);
+            });
     setSourceModel(mods);
 }
 
