@@ -667,6 +667,35 @@ private slots:
         QVERIFY(!updateAll()->isEnabled());
     }
 
+    // Cancel during Update All stops it there: the mod under way and those after stay as they were.
+    void updateAllStopsForCancel()
+    {
+        QList<QPair<QJsonObject, QByteArray>> catalogue;
+        for (const QString &id : {QStringLiteral("a"), QStringLiteral("b")}) {
+            QCOMPARE(installAt(game->path(), {id, {{id + QStringLiteral(".txt"), "1.0"}}, {}},
+                               QStringLiteral("1.0")),
+                     QString());
+            catalogue.append({modEntry(id, QStringLiteral("2.0")),
+                              zipOf({TestEntry::file((id + QStringLiteral(".txt")).toUtf8(),
+                                                     QByteArray(256 * 1024, 'x'))})});
+        }
+        start(catalogue);
+        TestResponse slow = TestResponse::ok(catalogue.first().second);
+        slow.chunkSize = 4096;
+        slow.chunkDelayMs = 20;
+        apiTestServer().route(QStringLiteral("/api/download-mod?id=a"), slow);
+        updateAll()->trigger();
+        QVERIFY(QTest::qWaitFor(
+            [this] { return lines.contains(QStringLiteral("Downloading \"A\"...")); }));
+        window->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+        QVERIFY(waitUntilIdle());
+
+        QCOMPARE(lines.constLast(), QStringLiteral("Cancelled installing \"A\"."));
+        for (const char *file : {"a.txt", "b.txt"})
+            QCOMPARE(readTree(game->path()).value(QLatin1String(file)), QByteArray("1.0"));
+        QCOMPARE(updatesLabel()->text(), QStringLiteral("2 updates available"));
+    }
+
     void installFromTheKeyboard_data()
     {
         QTest::addColumn<Qt::Key>("pressKey");
