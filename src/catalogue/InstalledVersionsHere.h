@@ -19,6 +19,7 @@ public:
     // Read from the records of the game directory.
     static InstalledVersionsHere of(const QDir &gameDirectory);
 
+    bool isEmpty() const { return versions.isEmpty(); }
     // The version installed here when it is not the catalogue's; nothing when the mod is not
     // installed here, or at an unknown version.
     std::optional<QString> otherVersionOf(const Mod &mod) const;

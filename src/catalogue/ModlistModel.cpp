@@ -71,6 +71,9 @@ QVariant ModlistModel::updateMark(const Mod &mod, int role) const
 void ModlistModel::showInstalledHere(const InstalledVersionsHere &installed)
 {
     const InstalledVersionsHere before = std::exchange(installedHere, installed);
+    // Nothing installed before or now, as at the first start: 100,000 rows need no look.
+    if (before.isEmpty() && installed.isEmpty())
+        return;
     for (int row = 0; row < modRecords.size(); ++row) {
         const Mod &mod = modRecords.at(row);
         if (before.otherVersionOf(mod) != installedHere.otherVersionOf(mod))
@@ -81,6 +84,8 @@ void ModlistModel::showInstalledHere(const InstalledVersionsHere &installed)
 QList<Mod> ModlistModel::modsWithOtherVersionHere() const
 {
     QList<Mod> marked;
+    if (installedHere.isEmpty())
+        return marked;
     for (const Mod &mod : modRecords) {
         if (installedHere.otherVersionOf(mod))
             marked.append(mod);
