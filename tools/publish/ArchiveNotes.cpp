@@ -1,22 +1,14 @@
 #include "ArchiveNotes.h"
 
 #include "PublishError.h"
-#include "base/archive/ArchiveHandles.h"
-#include "base/archive/ArchiveStatus.h"
+#include "PublishedArchive.h"
 #include "base/files/RelativePath.h"
 #include "base/files/TextFile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace {
-
-[[noreturn]] void fail(archive *reader, const QString &shownAs)
-{
-    throw PublishError(shownAs + QStringLiteral(": ")
-                       + archiveErrorText(reader, QStringLiteral("read error")));
-}
 
 [[noreturn]] void failTooLarge(const QString &shownAs)
 {
@@ -67,7 +59,7 @@ QByteArray boundedEntryData(archive *reader, archive_entry *entry, const QString
     }
     // A warning here is a damaged entry: the installation would refuse it too.
     if (status != ARCHIVE_EOF)
-        fail(reader, shownAs);
+        failReading(reader, shownAs);
     if (declared > content.size())
         content.append(QByteArray(int(declared - content.size()), '\0'));
     return content;
@@ -77,13 +69,7 @@ QByteArray boundedEntryData(archive *reader, archive_entry *entry, const QString
 
 std::optional<QString> archiveNotes(const QString &archivePath, const QString &shownAs)
 {
-    const ArchiveReader reader = newArchiveReader();
-    if (!reader)
-        throw PublishError(QStringLiteral("out of memory"));
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(),
-                                   64 * 1024)
-        != ARCHIVE_OK)
-        fail(reader.get(), shownAs);
+    const ArchiveReader reader = openPublishedArchive(archivePath, shownAs);
 
     std::optional<QByteArray> notes;
     archive_entry *entry;
@@ -92,7 +78,7 @@ std::optional<QString> archiveNotes(const QString &archivePath, const QString &s
         if (status == ARCHIVE_RETRY)
             continue;
         if (status < ARCHIVE_WARN)
-            fail(reader.get(), shownAs);
+            failReading(reader.get(), shownAs);
         if (!isNotesAtRoot(entry))
             continue;
         if (isRegularFile(entry))

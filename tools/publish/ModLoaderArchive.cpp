@@ -1,19 +1,10 @@
 #include "ModLoaderArchive.h"
 
 #include "PublishError.h"
-#include "base/archive/ArchiveHandles.h"
+#include "PublishedArchive.h"
 #include "base/crypto/FileDigest.h"
 
-#include <QFile>
-
 namespace {
-
-[[noreturn]] void fail(archive *reader, const QString &shownAs)
-{
-    const char *reason = archive_error_string(reader);
-    throw PublishError(shownAs + QStringLiteral(": ")
-                       + (reason ? QString::fromLocal8Bit(reason) : QStringLiteral("read error")));
-}
 
 bool isLibraryAtRoot(archive_entry *entry)
 {
@@ -37,7 +28,7 @@ QString entrySha256(archive *reader, const QString &shownAs)
     // A warning here is a damaged entry (a checksum that does not match): the client would
     // refuse it too.
     if (status != ARCHIVE_EOF)
-        fail(reader, shownAs);
+        failReading(reader, shownAs);
     const QString digest = sha256.hexDigest();
     if (digest.isEmpty())
         throw PublishError(shownAs + QStringLiteral(": SHA-256 failed"));
@@ -48,13 +39,7 @@ QString entrySha256(archive *reader, const QString &shownAs)
 
 QString modLoaderLibrarySha256(const QString &archivePath, const QString &shownAs)
 {
-    const ArchiveReader reader = newArchiveReader();
-    if (!reader)
-        throw PublishError(QStringLiteral("out of memory"));
-    if (archive_read_open_filename(reader.get(), QFile::encodeName(archivePath).constData(),
-                                   64 * 1024)
-        != ARCHIVE_OK)
-        fail(reader.get(), shownAs);
+    const ArchiveReader reader = openPublishedArchive(archivePath, shownAs);
 
     // Extraction lets a later entry of the same name replace an earlier one; so does this.
     QString digest;
@@ -66,7 +51,7 @@ QString modLoaderLibrarySha256(const QString &archivePath, const QString &shownA
             digest = entrySha256(reader.get(), shownAs);
     }
     if (status != ARCHIVE_EOF)
-        fail(reader.get(), shownAs);
+        failReading(reader.get(), shownAs);
     if (digest.isEmpty())
         throw PublishError(
             shownAs
