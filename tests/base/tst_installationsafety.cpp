@@ -229,9 +229,7 @@ bool installedBeforeTheChild(const QString &mode, const QDir &gameDirectory)
 {
     if (mode == QLatin1String("install"))
         return true;
-    QTemporaryDir extracted;
-    return writeExtractedMod(extracted.path(), mod)
-        && installRecorded(gameDirectory, mod.id, QDir(extracted.path()), versionOne()).isEmpty();
+    return installRecorded(gameDirectory, mod, versionOne()).isEmpty();
 }
 
 // How many changes an uninterrupted run of the child makes on a fresh game directory (for an

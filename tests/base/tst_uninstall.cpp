@@ -72,22 +72,11 @@ const ModArchive voicesMod {QStringLiteral("voices"),
                              {QStringLiteral("data/textures/voice.txt"), "voice"}},
                             "data/textures/hd/stone.dds\n"};
 
-bool installAt(const QDir &game, const ModArchive &mod, const QString &version)
+RecordHead atVersion(const QString &version)
 {
-    QTemporaryDir extracted;
     RecordHead head;
     head.version = version;
-    return writeExtractedMod(extracted.path(), mod)
-        && installRecorded(game, mod.id, QDir(extracted.path()), head).isEmpty();
-}
-
-// The game's files, without our own folder, where records and kept originals differ by time.
-Tree gameFilesOf(const QString &root)
-{
-    Tree tree = readTree(root);
-    for (auto it = tree.begin(); it != tree.end();)
-        it = isInOwnFolder(it.key()) ? tree.erase(it) : std::next(it);
-    return tree;
+    return head;
 }
 
 } // namespace
@@ -449,9 +438,12 @@ private slots:
         const Snapshot original = snapshot(updated.path());
         const QDir gameDirectory(updated.path());
 
-        QVERIFY(installAt(gameDirectory, before, QStringLiteral("1.0")));
-        QVERIFY(installAt(gameDirectory, after, QStringLiteral("2.0")));
-        QVERIFY(installAt(QDir(fresh.path()), after, QStringLiteral("2.0")));
+        QCOMPARE(installRecorded(gameDirectory, before, atVersion(QStringLiteral("1.0"))),
+                 QString());
+        QCOMPARE(installRecorded(gameDirectory, after, atVersion(QStringLiteral("2.0"))),
+                 QString());
+        QCOMPARE(installRecorded(QDir(fresh.path()), after, atVersion(QStringLiteral("2.0"))),
+                 QString());
         QCOMPARE(gameFilesOf(updated.path()), gameFilesOf(fresh.path()));
         QCOMPARE(installedModVersion(gameDirectory, after.id), QStringLiteral("2.0"));
 
@@ -473,12 +465,14 @@ private slots:
         QTemporaryDir textures;
         QVERIFY(writeExtractedMod(textures.path(), texturesMod));
 
-        const QList<ModOverlap> overlaps =
-            overlappedMods(gameDirectory, voicesMod.id, QDir(voices.path()));
+        const QList<ModOverlap> overlaps = overlappedMods(
+            gameDirectory, voicesMod.id, planMerge(QDir(voices.path()), gameDirectory));
         QCOMPARE(overlaps.size(), 1);
         QCOMPARE(overlaps.first().modId, texturesMod.id);
         QCOMPARE(overlaps.first().files, 1); // data/base.pak
-        QVERIFY(overlappedMods(gameDirectory, texturesMod.id, QDir(textures.path())).isEmpty());
+        QVERIFY(overlappedMods(gameDirectory, texturesMod.id,
+                               planMerge(QDir(textures.path()), gameDirectory))
+                    .isEmpty());
     }
 
     // An empty id would name our own folder itself, which holds every mod's record: the record

@@ -1,8 +1,8 @@
+#include "RecordedInstall.h"
 #include "TestArchive.h"
 #include "TestMain.h"
 #include "TestTree.h"
 #include "TlsTestServer.h"
-#include "base/files/OwnFolder.h"
 #include "base/records/InstalledVersions.h"
 #include "jobs/ModInstallJob.h"
 #include "jobs/UninstallJob.h"
@@ -71,13 +71,7 @@ private:
     }
 
     // The game's files; our own folder holds the installation records.
-    Tree gameFiles() const
-    {
-        Tree tree = readTree(gameDirectory->path());
-        for (auto it = tree.begin(); it != tree.end();)
-            it = isInOwnFolder(it.key()) ? tree.erase(it) : std::next(it);
-        return tree;
-    }
+    Tree gameFiles() const { return gameFilesOf(gameDirectory->path()); }
 
     Mod serve(const QString &id, const QByteArray &archive, const QString &digest = QString())
     {

@@ -1,5 +1,6 @@
 #include "RecordedInstall.h"
 
+#include "base/files/OwnFolder.h"
 #include "base/uninstall/RecordedInstallation.h"
 #include "base/uninstall/StagingFolder.h"
 
@@ -46,10 +47,18 @@ QString installRecorded(const QDir &gameDirectory, const QString &modId, const Q
     return installStaged(gameDirectory, modId, QDir(staging.path()), head);
 }
 
-QString installRecorded(const QDir &gameDirectory, const ModFiles &mod)
+QString installRecorded(const QDir &gameDirectory, const ModFiles &mod, const RecordHead &head)
 {
     QTemporaryDir extracted;
     if (!writeExtractedMod(extracted.path(), mod))
         return QStringLiteral("the mod's files could not be written");
-    return installRecorded(gameDirectory, mod.id, QDir(extracted.path()));
+    return installRecorded(gameDirectory, mod.id, QDir(extracted.path()), head);
+}
+
+Tree gameFilesOf(const QString &gameDirectory)
+{
+    Tree tree = readTree(gameDirectory);
+    for (auto it = tree.begin(); it != tree.end();)
+        it = isInOwnFolder(it.key()) ? tree.erase(it) : std::next(it);
+    return tree;
 }

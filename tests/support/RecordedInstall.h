@@ -27,4 +27,8 @@ QString installStaged(const QDir &gameDirectory, const QString &modId, const QDi
 // program extracts; extracted stays as it is.
 QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,
                         const RecordHead &head = RecordHead());
-QString installRecorded(const QDir &gameDirectory, const ModFiles &mod);
+QString installRecorded(const QDir &gameDirectory, const ModFiles &mod,
+                        const RecordHead &head = RecordHead());
+
+// The game's files, without our own folder, where records and kept originals differ by time.
+Tree gameFilesOf(const QString &gameDirectory);

@@ -43,15 +43,6 @@ QByteArray fixture(const QString &name)
     return file.readAll();
 }
 
-// The game's files; our own folder holds the installation records, tested on their own.
-Tree gameFiles(const QString &root)
-{
-    Tree tree = readTree(root);
-    for (auto it = tree.begin(); it != tree.end();)
-        it = isInOwnFolder(it.key()) ? tree.erase(it) : std::next(it);
-    return tree;
-}
-
 QString installedVersion(const QString &id)
 {
     return QSettings().value(QStringLiteral("installed/") + id).toString();
@@ -67,13 +58,10 @@ QJsonObject modEntry(const QString &id, const QString &version)
 // Installs the mod's files into the game directory as the program would, at the version given.
 QString installAt(const QString &gameDirectory, const ModFiles &mod, const QString &version)
 {
-    QTemporaryDir extracted;
     RecordHead head;
     head.displayName = mod.id.toUpper();
     head.version = version;
-    if (!writeExtractedMod(extracted.path(), mod))
-        return QStringLiteral("the mod's files could not be written");
-    return installRecorded(QDir(gameDirectory), mod.id, QDir(extracted.path()), head);
+    return installRecorded(QDir(gameDirectory), mod, head);
 }
 
 const QString installFailed = QStringLiteral(
@@ -352,7 +340,7 @@ private slots:
         for (auto it = gameAfter.begin(); it != gameAfter.end(); ++it)
             expected.insert(it.key(),
                             it.value() == "GAME" ? ("Z:" + game->path()).toUtf8() : it.value());
-        QCOMPARE(gameFiles(game->path()), expected);
+        QCOMPARE(gameFilesOf(game->path()), expected);
         QCOMPARE(readTree(outside.path()), Tree({{QStringLiteral("absolute.txt"), "sentinel"}}));
         QVERIFY(QFile::remove(beside));
         QCOMPARE(this->boxes(), boxes);
@@ -500,7 +488,7 @@ private slots:
         QCOMPARE(table()->model()->index(0, 2).data().toString(), QStringLiteral("1.0"));
         select(0);
         QVERIFY(install());
-        QCOMPARE(gameFiles(game->path()),
+        QCOMPARE(gameFilesOf(game->path()),
                  Tree({{QStringLiteral("Velmora.exe"), QByteArray()},
                        {QStringLiteral("a.txt"), "v2"},
                        {QStringLiteral("only-in-v1.txt"), "v1"}}));
@@ -514,7 +502,7 @@ private slots:
         QVERIFY(writeTree(
             game->path(),
             {{QStringLiteral("data/p0.pak"), "p0"}, {QStringLiteral("data/p1.pak"), "p1"}}));
-        const Tree original = gameFiles(game->path());
+        const Tree original = gameFilesOf(game->path());
         QCOMPARE(installAt(game->path(),
                            {QStringLiteral("m"),
                             {{QStringLiteral("data/p0.pak"), "p0 1.0"},
@@ -533,7 +521,7 @@ private slots:
         updated.insert(QStringLiteral("data/p1.pak"), "p1 2.0");
         updated.insert(QStringLiteral("new/"), QByteArray());
         updated.insert(QStringLiteral("new/a.bin"), "a 2.0");
-        QCOMPARE(gameFiles(game->path()), updated);
+        QCOMPARE(gameFilesOf(game->path()), updated);
         QVERIFY(lines.contains(QStringLiteral("Removing version 1.0 of \"M\"...")));
         QCOMPARE(lines.constLast(), QStringLiteral("Done."));
         QCOMPARE(installedVersion(QStringLiteral("m")), QStringLiteral("2.0"));
@@ -562,7 +550,7 @@ private slots:
                        {}},
                       QStringLiteral("1")),
             QString());
-        const Tree before = gameFiles(game->path());
+        const Tree before = gameFilesOf(game->path());
         start({{modEntry(QStringLiteral("second"), QStringLiteral("1")),
                 zipOf({TestEntry::file("a.txt", "second"), TestEntry::file("c.txt", "second")})}});
         select(0);
@@ -578,14 +566,14 @@ private slots:
         const QDir gameDirectory(game->path());
         QCOMPARE(hasInstallationRecord(gameDirectory, QStringLiteral("second")), installed);
         if (!installed) {
-            QCOMPARE(gameFiles(game->path()), before);
+            QCOMPARE(gameFilesOf(game->path()), before);
             QCOMPARE(lines.constLast(), QStringLiteral("Cancelled installing \"SECOND\"."));
             return;
         }
         QCOMPARE(readTree(game->path()).value(QStringLiteral("a.txt")), QByteArray("second"));
         QVERIFY(uninstallRecordedMod(gameDirectory, QStringLiteral("first")).succeeded);
         QVERIFY(uninstallRecordedMod(gameDirectory, QStringLiteral("second")).succeeded);
-        QCOMPARE(gameFiles(game->path()), Tree({{QStringLiteral("Velmora.exe"), QByteArray()}}));
+        QCOMPARE(gameFilesOf(game->path()), Tree({{QStringLiteral("Velmora.exe"), QByteArray()}}));
     }
 
     void updateMarks_data()
