@@ -135,11 +135,16 @@ void ModInstallJob::cancel()
 
 void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extracted)
 {
+    const QDir folder(extracted->path());
+    const QString deleteList = folder.filePath(QStringLiteral("DELETE"));
+    auto installation = std::make_shared<RecordedInstallation>(
+        game.gameDirectory, mod.id, folder, isControlFile(deleteList) ? deleteList : QString());
     runOffThread<QList<ModOverlap>>(
         this,
-        [gameDirectory = game.gameDirectory, id = mod.id, folder = QDir(extracted->path())](
-            WorkReport &) { return overlappedMods(gameDirectory, id, folder); },
-        [this, extracted](const QList<ModOverlap> &overlaps) {
+        [gameDirectory = game.gameDirectory, id = mod.id, installation](WorkReport &) {
+            return overlappedMods(gameDirectory, id, installation->plannedMerge());
+        },
+        [this, extracted, installation](const QList<ModOverlap> &overlaps) {
             if (cancelRequested()
                 || (!overlaps.isEmpty()
                     && !confirmed(QStringLiteral("Mods Overlap"),
@@ -147,16 +152,14 @@ void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extra
                 endCancelled();
                 return;
             }
-            merge(extracted);
+            merge(extracted, installation);
         });
 }
 
-void ModInstallJob::merge(const std::shared_ptr<StagingFolder> &extracted)
+void ModInstallJob::merge(const std::shared_ptr<StagingFolder> &extracted,
+                          const std::shared_ptr<RecordedInstallation> &installation)
 {
     const QDir folder(extracted->path());
-    const QString deleteList = folder.filePath(QStringLiteral("DELETE"));
-    auto installation = std::make_shared<RecordedInstallation>(
-        game.gameDirectory, mod.id, folder, isControlFile(deleteList) ? deleteList : QString());
     runOffThread<StageEnd>(
         this,
         [mod = mod, gameDirectory = game.gameDirectory, folder, installation, extracted,

@@ -30,7 +30,8 @@ signals:
 private:
     // Asks first when the installation would write over other mods' files.
     void installExtracted(const std::shared_ptr<StagingFolder> &extracted) override;
-    void merge(const std::shared_ptr<StagingFolder> &extracted);
+    void merge(const std::shared_ptr<StagingFolder> &extracted,
+               const std::shared_ptr<RecordedInstallation> &installation);
     // The version recorded as installed is no longer in the game directory.
     void forgetEarlierVersion();
     void recordInstalled(const std::shared_ptr<RecordedInstallation> &installation,

@@ -1,15 +1,14 @@
 #include "ModOverlaps.h"
 
-#include "base/files/MergeDirectory.h"
 #include "base/uninstall/InstallationRecord.h"
 
 #include <QSet>
 
 QList<ModOverlap> overlappedMods(const QDir &gameDirectory, const QString &modId,
-                                 const QDir &extracted)
+                                 const MergePlan &merge)
 {
     QSet<QString> merged;
-    for (const MergeStep &step : planMerge(extracted, gameDirectory).steps) {
+    for (const MergeStep &step : merge.steps) {
         if (!step.isFolder)
             merged.insert(step.relativePath);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/files/MergeDirectory.h"
+
 #include <QDir>
 #include <QList>
 #include <QString>
@@ -12,8 +14,8 @@ struct ModOverlap
     int files = 0;
 };
 
-// The mods recorded in the game directory, other than modId, with files that the merge of
-// extracted would replace while they still hold what that mod wrote there. Only reads; a record
-// that cannot be read overlaps nothing.
+// The mods recorded in the game directory, other than modId, with files that the merge would
+// replace while they still hold what that mod wrote there. Only reads; a record that cannot be
+// read overlaps nothing.
 QList<ModOverlap> overlappedMods(const QDir &gameDirectory, const QString &modId,
-                                 const QDir &extracted);
+                                 const MergePlan &merge);

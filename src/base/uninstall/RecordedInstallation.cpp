@@ -53,13 +53,13 @@ bool RecordedInstallation::open()
 
 bool RecordedInstallation::plan(const RecordHead &head)
 {
-    mergePlan = planMerge(extracted, gameDirectory);
+    const MergePlan &merge = plannedMerge();
     QStringList mergedPaths;
     QStringList newFolders;
-    for (const MergeStep &step : qAsConst(mergePlan.steps)) {
+    for (const MergeStep &step : merge.steps) {
         if (!step.isFolder)
             mergedPaths.append(step.relativePath);
-        else if (!QFileInfo(mergePlan.targetOf(step)).isDir())
+        else if (!QFileInfo(merge.targetOf(step)).isDir())
             newFolders.append(step.relativePath);
     }
     // The delete list runs after the merge: it can remove what stands now or what the merge
@@ -77,11 +77,18 @@ bool RecordedInstallation::plan(const RecordHead &head)
     return saved(journal.plan(mergedPaths + deletedPaths, newFolders, head));
 }
 
+const MergePlan &RecordedInstallation::plannedMerge()
+{
+    if (!mergePlan)
+        mergePlan = planMerge(extracted, gameDirectory);
+    return *mergePlan;
+}
+
 RecordedInstallation::MergeResult RecordedInstallation::merge(const ProgressSink &onStep,
                                                               const StopFlag *stop)
 {
     const bool copied =
-        carryOutMerge(mergePlan, FileTransfer::MoveWherePossible, &journal, onStep, stop);
+        carryOutMerge(plannedMerge(), FileTransfer::MoveWherePossible, &journal, onStep, stop);
     if (!copied)
         deletedPaths.clear(); // the installation stops here
     const MergeResult unfinished =

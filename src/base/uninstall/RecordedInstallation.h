@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // What installing a mod does to the game directory, the merge and the delete list, each change
 // recorded on the disk before it is made, so that Uninstall can always give the game back.
@@ -38,11 +39,15 @@ public:
     // be saved; nothing may change.
     bool plan(const RecordHead &head);
 
+    // The merge of the extracted files into the game directory, planned once: only the extracted
+    // files are read, so the plan holds whatever changes in the game directory meanwhile.
+    const MergePlan &plannedMerge();
+
     enum class MergeResult { Merged, CopyFailed, Stopped, NotSaved };
     // onStep hears how many of mergeSteps() are done. A raised stop flag ends it before the next
     // file; what it did is saved, and the delete list is dropped.
     MergeResult merge(const ProgressSink &onStep = {}, const StopFlag *stop = nullptr);
-    qint64 mergeSteps() const { return mergePlan.steps.size(); }
+    qint64 mergeSteps() const { return mergePlan ? mergePlan->steps.size() : 0; }
     // False when what it did could not be saved (the record on the disk still names it all). A
     // raised stop flag ends it before the next file; what it did is saved.
     bool applyDeleteList(const StopFlag *stop = nullptr);
@@ -56,7 +61,7 @@ private:
     QDir gameDirectory;
     QString modId;
     InstallationJournal journal;
-    MergePlan mergePlan;
+    std::optional<MergePlan> mergePlan;
     QStringList deletedPaths; // relative
     QString deleteListPath;
     QDir extracted;
