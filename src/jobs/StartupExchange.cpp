@@ -3,6 +3,7 @@
 #include "base/records/VersionDocument.h"
 #include "jobs/ApiRequests.h"
 #include "jobs/BoxTexts.h"
+#include "jobs/KeptDocument.h"
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
 #include "jobs/ReplyWatch.h"
@@ -10,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -25,6 +27,21 @@ namespace {
 
 // Ten times the catalogue of 100,000 mods: a document beyond it is not the server's own.
 constexpr qint64 maximumDocumentSize = 256 * 1024 * 1024;
+
+KeptDocument keptCatalogue()
+{
+    return KeptDocument(QStringLiteral("catalogue"), catalogueRequest().url());
+}
+
+// The categories of a catalogue's text; nullopt when it is not a JSON array.
+std::optional<QJsonArray> categoriesOf(const QByteArray &body)
+{
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    return document.array();
+}
 
 } // namespace
 
@@ -112,24 +129,71 @@ void StartupExchange::takeModLoaderCheck(const VersionDocument &document, bool i
         return;
     }
     emit statusLine(QStringLiteral("Downloading available mods..."));
-    send(catalogueRequest(), &StartupExchange::takeCatalogueReply);
+    requestCatalogue(keptCatalogue().validator());
+}
+
+void StartupExchange::requestCatalogue(const QByteArray &keptValidator)
+{
+    sentValidator = keptValidator;
+    QNetworkRequest request = catalogueRequest();
+    if (!sentValidator.isEmpty())
+        request.setRawHeader("If-None-Match", sentValidator);
+    send(request, &StartupExchange::takeCatalogueReply);
 }
 
 void StartupExchange::takeCatalogueReply(QNetworkReply *reply)
 {
+    const bool unchanged = !sentValidator.isEmpty()
+        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 304;
+    const QByteArray validator = reply->rawHeader("ETag");
     if (failed(reply))
         return;
-    // The document's text and tree go before the tabs are built from its array.
+    if (unchanged) {
+        takeUnchangedCatalogue();
+        return;
+    }
+    // The document's text and tree go before the tabs are built from its array. Only a document
+    // that is one is kept for the next start.
     runOffThread<QJsonArray>(
         this,
-        [body = reply->readAll()](WorkReport &) mutable {
-            return QJsonDocument::fromJson(std::exchange(body, QByteArray())).array();
+        [body = reply->readAll(), validator](WorkReport &) {
+            const std::optional<QJsonArray> categories = categoriesOf(body);
+            if (categories)
+                keptCatalogue().keep(validator, body);
+            else
+                keptCatalogue().forget();
+            return categories.value_or(QJsonArray());
         },
-        [this](const QJsonArray &categories) {
-            emit catalogueReceived(categories);
-            emit statusLine(QStringLiteral("Ready."));
-            endExchange();
+        [this](const QJsonArray &categories) { takeCatalogue(categories); });
+}
+
+// The server's answer is that the kept copy is current: it is shown as if it had just arrived. A
+// copy that is no longer whole is asked for again, unconditionally.
+void StartupExchange::takeUnchangedCatalogue()
+{
+    runOffThread<std::optional<QJsonArray>>(
+        this,
+        [validator = sentValidator](WorkReport &) -> std::optional<QJsonArray> {
+            const KeptDocument kept = keptCatalogue();
+            const std::optional<QByteArray> body = kept.body(validator);
+            std::optional<QJsonArray> categories = body ? categoriesOf(*body) : std::nullopt;
+            if (!categories)
+                kept.forget();
+            return categories;
+        },
+        [this](const std::optional<QJsonArray> &categories) {
+            if (categories)
+                takeCatalogue(*categories);
+            else
+                requestCatalogue(QByteArray());
         });
+}
+
+void StartupExchange::takeCatalogue(const QJsonArray &categories)
+{
+    emit catalogueReceived(categories);
+    emit statusLine(QStringLiteral("Ready."));
+    endExchange();
 }
 
 void StartupExchange::startSelfUpdate(const VersionDocument &document)

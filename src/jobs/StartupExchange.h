@@ -14,7 +14,8 @@ struct VersionDocument;
 
 // The start-up exchange with the API server through one access manager: the version document
 // (self-update, mod-loader check), then the catalogue. Each document is read up to a bound and
-// parsed off the window's thread. Ends with the progress bar stopped.
+// parsed off the window's thread. The catalogue is kept between starts and asked for again only
+// when it changed (KeptDocument). Ends with the progress bar stopped.
 class StartupExchange : public Job
 {
     Q_OBJECT
@@ -41,7 +42,11 @@ private:
     void takeVersionReply(QNetworkReply *reply);
     void takeVersionDocument(const VersionDocument &document);
     void takeModLoaderCheck(const VersionDocument &document, bool installedDiffers);
+    // Asks with If-None-Match when a validator of a kept copy is given.
+    void requestCatalogue(const QByteArray &keptValidator);
     void takeCatalogueReply(QNetworkReply *reply);
+    void takeUnchangedCatalogue();
+    void takeCatalogue(const QJsonArray &categories);
     bool failed(QNetworkReply *reply);
     void startSelfUpdate(const VersionDocument &document);
     void endExchange();
@@ -51,4 +56,5 @@ private:
     QDir cache;
     QNetworkAccessManager *manager;
     ReplyWatch *watch = nullptr;
+    QByteArray sentValidator;
 };

@@ -262,7 +262,7 @@ private slots:
 
         QCOMPARE(again.result, JobResult::Succeeded);
         QVERIFY(gameFiles().value(QStringLiteral("maps/noise.bin")) == second.first);
-        QCOMPARE(server.ranges().value(0),
+        QCOMPARE(server.headerOfRequests("range").value(0),
                  digestChanged ? QByteArray() : "bytes=" + QByteArray::number(half) + '-');
         QCOMPARE(again.progressTotals.first(), qint64(second.second.size()));
         // Nothing of either try is left once the mod is in.

@@ -192,23 +192,27 @@ void TlsTestServer::handleRequest(QSslSocket *socket, const QByteArray &head)
     const QString target = QString::fromUtf8(requestLine.value(1));
     received << QString::fromUtf8(requestLine.value(0)) + QLatin1Char(' ') + target;
 
-    QByteArray range;
-    QByteArray ifRange;
+    QHash<QByteArray, QByteArray> headers;
     for (const QByteArray &line : head.split('\n').mid(1)) {
         const int colon = line.indexOf(':');
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        if (name == "range")
-            range = line.mid(colon + 1).trimmed();
-        else if (name == "if-range")
-            ifRange = line.mid(colon + 1).trimmed();
+        if (colon > 0)
+            headers.insert(line.left(colon).trimmed().toLower(), line.mid(colon + 1).trimmed());
     }
-    receivedRanges << range;
+    receivedHeaders << headers;
+    const QByteArray range = headers.value("range");
+    const QByteArray ifRange = headers.value("if-range");
 
     const QString path = target.section(QLatin1Char('?'), 0, 0);
     if (routes.contains(target) || routes.contains(path)) {
         TestResponse response = routes.value(routes.contains(target) ? target : path);
         if (!response.entityTag.isEmpty()) {
             response.headers.append({"ETag", response.entityTag});
+            if (headers.value("if-none-match") == response.entityTag) {
+                response.status = 304;
+                response.body.clear();
+                respond(socket, response);
+                return;
+            }
             const qint64 from = range.startsWith("bytes=") && range.endsWith('-')
                 ? range.mid(6, range.size() - 7).toLongLong()
                 : -1;
@@ -266,6 +270,14 @@ void TlsTestServer::respond(QSslSocket *socket, const TestResponse &response)
                 guard->release();
         };
     sender->start();
+}
+
+QList<QByteArray> TlsTestServer::headerOfRequests(const QByteArray &name) const
+{
+    QList<QByteArray> values;
+    for (const auto &headers : receivedHeaders)
+        values << headers.value(name);
+    return values;
 }
 
 void TlsTestServer::releaseHeld()

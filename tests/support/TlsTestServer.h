@@ -27,7 +27,7 @@ struct TestResponse
     int chunkDelayMs = 0;
     qint64 holdAfter = -1; // stop after this many body bytes until releaseHeld()
     // Sent as the ETag; a Range request whose If-Range names it (or that has none) gets the rest of
-    // the body (206).
+    // the body (206), a request whose If-None-Match names it gets 304 and no body.
     QByteArray entityTag;
 
     static TestResponse ok(const QByteArray &body);
@@ -63,10 +63,11 @@ public:
     void clearRequests()
     {
         received.clear();
-        receivedRanges.clear();
+        receivedHeaders.clear();
     }
-    // The Range header of every request received, in order; empty where there was none.
-    QList<QByteArray> ranges() const { return receivedRanges; }
+    // The header name (lower case) of every request received, in order; empty where there was
+    // none.
+    QList<QByteArray> headerOfRequests(const QByteArray &name) const;
 
     // Lets every response that waits at its holdAfter mark go on.
     void releaseHeld();
@@ -82,7 +83,7 @@ private:
     QSslKey key;
     QHash<QString, TestResponse> routes;
     QStringList received;
-    QList<QByteArray> receivedRanges;
+    QList<QHash<QByteArray, QByteArray>> receivedHeaders;
     QList<std::function<void()>> heldReleases;
 };
 

@@ -1,3 +1,4 @@
+#include "ExternalProgram.h"
 #include "ModalResponder.h"
 #include "TestJson.h"
 #include "TestMain.h"
@@ -13,6 +14,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryFile>
 
 Q_DECLARE_METATYPE(TestResponse)
 
@@ -39,6 +41,26 @@ bool waitForExchangeEnd(const KavraVodavi &window)
     return QTest::qWaitFor([&] { return progressBarOf(window)->maximum() == 1; }, 10000);
 }
 
+QByteArray catalogueOfOneTab(const char *name)
+{
+    return json("[{'name':'" + QByteArray(name)
+                + "','mods':[{'id':'a','displayName':'A','version':'1'}]}]");
+}
+
+QStringList tabTitles(const KavraVodavi &window)
+{
+    QStringList titles;
+    for (int i = 0; i < tabsOf(window)->count(); ++i)
+        titles << tabsOf(window)->tabText(i);
+    return titles;
+}
+
+QString keptCataloguePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/kept-documents/catalogue");
+}
+
 const QString couldNotConnect = QStringLiteral(
     "Could not connect to the server. See the status bar for more information and try again "
     "later.");
@@ -54,6 +76,95 @@ private slots:
     {
         apiTestServer().clearRoutes();
         apiTestServer().clearRequests();
+        QFile::remove(keptCataloguePath());
+    }
+
+    // The catalogue of the last start is kept with its ETag; the next start asks with
+    // If-None-Match and shows the kept one on 304, exactly as if it had arrived.
+    void catalogueIsDownloadedAgainOnlyWhenChanged_data()
+    {
+        QTest::addColumn<QByteArray>("firstTag"); // the ETag of the first start's answer, if any
+        QTest::addColumn<QByteArray>("secondTag"); // the server's at the second start
+        QTest::addColumn<bool>("damageKeptCopy");
+        QTest::addColumn<QList<QByteArray>>("askedIfNoneMatch"); // each catalogue request's
+        QTest::addColumn<QStringList>("tabs");
+
+        const QByteArray v1 = "\"v1\"";
+        const QByteArray v2 = "W/\"v2\"";
+        QTest::newRow("unchanged")
+            << v1 << v1 << false << QList<QByteArray> {v1} << QStringList {"First"};
+        QTest::newRow("changed") << v1 << v2 << false << QList<QByteArray> {v1}
+                                 << QStringList {"Second"};
+        QTest::newRow("kept copy damaged on the disk")
+            << v1 << v1 << true << QList<QByteArray> {v1, QByteArray()} << QStringList {"First"};
+        QTest::newRow("first answer without a validator")
+            << QByteArray() << v2 << false << QList<QByteArray> {QByteArray()}
+            << QStringList {"Second"};
+    }
+
+    void catalogueIsDownloadedAgainOnlyWhenChanged()
+    {
+        QFETCH(QByteArray, firstTag);
+        QFETCH(QByteArray, secondTag);
+        QFETCH(bool, damageKeptCopy);
+        QFETCH(QList<QByteArray>, askedIfNoneMatch);
+        QFETCH(QStringList, tabs);
+
+        const auto serveCatalogue = [](const QByteArray &tag, const char *tab) {
+            TestResponse answer = TestResponse::ok(catalogueOfOneTab(tab));
+            answer.entityTag = tag;
+            apiTestServer().route(QStringLiteral("/api/modlist"), answer);
+        };
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::ok(currentVersion));
+        TestGameDirectory game;
+        ModalResponder responder;
+        serveCatalogue(firstTag, "First");
+        {
+            const auto window = startTestWindow(responder, game);
+            QVERIFY(waitForExchangeEnd(*window));
+            QCOMPARE(tabTitles(*window), QStringList {"First"});
+        }
+        QVERIFY(apiTestServer().headerOfRequests("accept-encoding").value(1).contains("gzip"));
+        if (damageKeptCopy) {
+            QFile kept(keptCataloguePath());
+            QVERIFY(kept.open(QIODevice::ReadWrite | QIODevice::Append));
+            kept.write(" ");
+        }
+
+        serveCatalogue(secondTag, secondTag == firstTag ? "First" : "Second");
+        apiTestServer().clearRequests();
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+        QCOMPARE(tabTitles(*window), tabs);
+        QList<QByteArray> asked = apiTestServer().headerOfRequests("if-none-match");
+        QCOMPARE(asked.takeFirst(), QByteArray()); // the version document
+        QCOMPARE(asked, askedIfNoneMatch);
+        QVERIFY(responder.unexpected().isEmpty());
+    }
+
+    // Qt asks for gzip by itself and hands on the document as sent.
+    void compressedCatalogue()
+    {
+        QTemporaryFile plain;
+        QVERIFY(plain.open());
+        plain.write(catalogueOfOneTab("Packed"));
+        plain.close();
+        const ProgramRun gzip =
+            runProgram(QStringLiteral("gzip"), {QStringLiteral("-9nc"), plain.fileName()});
+        QVERIFY2(failureOf(gzip).isEmpty(), qPrintable(failureOf(gzip)));
+        TestResponse packed = TestResponse::ok(gzip.output);
+        packed.headers.append({QByteArray("Content-Encoding"), QByteArray("gzip")});
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::ok(currentVersion));
+        apiTestServer().route(QStringLiteral("/api/modlist"), packed);
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+        QCOMPARE(tabTitles(*window), QStringList {"Packed"});
     }
 
     void categoriesBecomeTabsInOrder()
