@@ -75,6 +75,9 @@ QJsonObject with(const QString &key, const QJsonValue &value)
     return changed;
 }
 
+const QStringList baseUrl {QStringLiteral("--base-url"),
+                           QStringLiteral("https://mods.example.org")};
+
 } // namespace
 
 class PublishTest : public QObject
@@ -169,7 +172,11 @@ private slots:
         QStringList entries {"tree",
                              "tree/api",
                              "tree/api/core-versions",
+                             "tree/api/core-versions.br",
+                             "tree/api/core-versions.gz",
                              "tree/api/modlist",
+                             "tree/api/modlist.br",
+                             "tree/api/modlist.gz",
                              "tree/installer",
                              "tree/mods",
                              "tree/mods/archived-mod",
@@ -276,6 +283,46 @@ private slots:
                                                            : QFile::Permissions(QFile::ReadOther);
             QVERIFY2((info.permissions() & needed) == needed, qPrintable(entry));
         }
+    }
+
+    // What gzip_static and brotli_static send in the document's place.
+    void compressesEachDocument_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("header");
+
+        // Deflate, no flags (no file name), the time 0: the same document, the same bytes.
+        const QByteArray gzipHeader("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8);
+        for (const char *document : {"api/core-versions", "api/modlist"}) {
+            QTest::addRow("%s.gz", document) << document << "gzip"
+                                             << ".gz" << gzipHeader;
+            QTest::addRow("%s.br", document) << document << "brotli"
+                                             << ".br" << QByteArray();
+        }
+    }
+
+    void compressesEachDocument()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, tool);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, header);
+
+        QTemporaryDir target;
+        const QDir tree(target.filePath(QStringLiteral("tree")));
+        const ProgramRun run = publish(manifest(), sources.path(), tree.path(), baseUrl);
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QVERIFY2(run.exitCode == 0, run.errors);
+
+        const QString compressed = tree.filePath(document + suffix);
+        QVERIFY(readFile(compressed).startsWith(header));
+        const ProgramRun decompress = runProgram(tool, {QStringLiteral("-dc"), compressed});
+        QVERIFY2(failureOf(decompress).isEmpty(), qPrintable(failureOf(decompress)));
+        const QByteArray original = readFile(tree.filePath(document));
+        QVERIFY(!original.isEmpty());
+        QCOMPARE(decompress.output, original);
     }
 
     void takesTheLoaderInEachForm_data()
@@ -489,7 +536,8 @@ private slots:
         for (const char *term :
              {"\"modLoader\"", "\"signingKey\"", "\"linuxInstaller\"", "\"categories\"",
               "\"folder\"", "\"archive\"", "--base-url", "mods/<id>", "api/core-versions",
-              "api/modlist", "\"size\"", "\"notes\"", "\"NOTES\"", "64 KiB"})
+              "api/modlist", "\"size\"", "\"notes\"", "\"NOTES\"", "64 KiB", "gzip_static",
+              "brotli_static"})
             QVERIFY2(run.output.contains(term), term);
     }
 

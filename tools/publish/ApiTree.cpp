@@ -1,6 +1,8 @@
 #include "ApiTree.h"
 
 #include "ArchiveNotes.h"
+#include "BrotliCompression.h"
+#include "GzipCompression.h"
 #include "InstallerSignature.h"
 #include "ModLoaderArchive.h"
 #include "PublishError.h"
@@ -115,13 +117,20 @@ QJsonObject publishRelease(const ReleaseSource &release, const QString &baseUrl,
     return record;
 }
 
-void writeDocument(const QString &path, const QJsonDocument &document)
+void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
-    const QByteArray content = document.toJson(QJsonDocument::Indented);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
         || file.write(content) != content.size() || !file.flush())
         throw PublishError(path + QStringLiteral(": ") + file.errorString());
+}
+
+void writeDocument(const QString &path, const QJsonDocument &document)
+{
+    const QByteArray content = document.toJson(QJsonDocument::Indented);
+    writeFile(path, content);
+    writeFile(path + QStringLiteral(".gz"), gzipCompressed(content));
+    writeFile(path + QStringLiteral(".br"), brotliCompressed(content));
 }
 
 void makeDirectory(const QDir &tree, const QString &name)
