@@ -4,6 +4,8 @@
 #include "BrotliCompression.h"
 #include "GzipCompression.h"
 #include "InstallerSignature.h"
+#include "KeptFiles.h"
+#include "LiveLink.h"
 #include "ModLoaderArchive.h"
 #include "PublishError.h"
 #include "ZipWriter.h"
@@ -133,6 +135,16 @@ void writeDocument(const QString &path, const QJsonDocument &document)
     writeFile(path + QStringLiteral(".br"), brotliCompressed(content));
 }
 
+// Ids may begin with a dot.
+QStringList archivesIn(const QDir &tree)
+{
+    QStringList archives =
+        QDir(tree.filePath(QStringLiteral("mods"))).entryList(QDir::Files | QDir::Hidden);
+    for (QString &name : archives)
+        name.prepend(QStringLiteral("mods/"));
+    return archives;
+}
+
 void makeDirectory(const QDir &tree, const QString &name)
 {
     if (!tree.mkdir(name))
@@ -160,7 +172,8 @@ void makeWorldReadable(const QString &root)
 
 } // namespace
 
-void publishApiTree(const Manifest &manifest, const QString &baseUrl, const QString &outputPath)
+PublishedTree publishApiTree(const Manifest &manifest, const QString &baseUrl,
+                             const QString &outputPath, const QString &liveLink)
 {
     const QFileInfo output(QDir::cleanPath(QFileInfo(outputPath).absoluteFilePath()));
     if (output.exists() || output.isSymLink())
@@ -168,6 +181,9 @@ void publishApiTree(const Manifest &manifest, const QString &baseUrl, const QStr
                            + QStringLiteral(": already exists; publish into a new folder"));
     if (!output.dir().exists())
         throw PublishError(output.path() + QStringLiteral(": no such folder"));
+    std::optional<LiveLink> live;
+    if (!liveLink.isEmpty())
+        live.emplace(liveLink, output.filePath());
 
     QTemporaryDir building(output.path() + QStringLiteral("/.") + output.fileName()
                            + QStringLiteral(".partial-XXXXXX"));
@@ -190,8 +206,24 @@ void publishApiTree(const Manifest &manifest, const QString &baseUrl, const QStr
     writeDocument(tree.filePath(QStringLiteral("api/modlist")), QJsonDocument(catalogue));
     makeWorldReadable(building.path());
 
+    PublishedTree published {catalogue, archivesIn(tree), std::nullopt, {}};
+    if (live && live->previousTree()) {
+        published.previousTree = live->previousTree();
+        published.keptFiles = keepUnchangedFiles(building.path(), *published.previousTree);
+    }
+
     if (!QDir().rename(building.path(), output.filePath()))
         throw PublishError(output.filePath()
                            + QStringLiteral(": the tree cannot be moved into place"));
+    if (live) {
+        try {
+            live->switchToTree();
+        } catch (const PublishError &) {
+            // Back to where its temporary folder removes it: a failed publish leaves nothing.
+            QDir().rename(output.filePath(), building.path());
+            throw;
+        }
+    }
     building.setAutoRemove(false);
+    return published;
 }
