@@ -2,12 +2,15 @@
 #include "ExternalProgram.h"
 #include "TestData.h"
 #include "TestMain.h"
+#include "TestTree.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using namespace CatalogueSources;
 
@@ -75,6 +78,50 @@ QJsonObject with(const QString &key, const QJsonValue &value)
     return changed;
 }
 
+// The catalogue's "Visuals" with its second mod, "archived-mod", as given.
+QJsonObject withSecondMod(const QJsonObject &mod)
+{
+    QJsonArray categories = manifest()[QStringLiteral("categories")].toArray();
+    QJsonObject visuals = categories.at(0).toObject();
+    QJsonArray mods = visuals[QStringLiteral("mods")].toArray();
+    mods.replace(1, mod);
+    visuals.insert(QStringLiteral("mods"), mods);
+    categories.replace(0, visuals);
+    return withCategories(categories);
+}
+
+QJsonObject archivedModAt(const QString &version, const QString &archive)
+{
+    QJsonObject mod = archiveEntry(QStringLiteral("archived-mod"), archive);
+    mod.insert(QStringLiteral("displayName"), QStringLiteral("Archived Mod"));
+    mod.insert(QStringLiteral("version"), version);
+    return mod;
+}
+
+const QStringList baseUrl {QStringLiteral("--base-url"),
+                           QStringLiteral("https://mods.example.org")};
+
+QStringList live(const QString &link)
+{
+    return baseUrl + QStringList {QStringLiteral("--live"), link};
+}
+
+struct stat statusOf(const QString &path)
+{
+    struct stat status
+    {
+    };
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+// What a symbolic link holds, as written.
+QString linkText(const QString &link)
+{
+    const ProgramRun readlink = runProgram(QStringLiteral("readlink"), {link});
+    return QString::fromUtf8(readlink.output).trimmed();
+}
+
 } // namespace
 
 class PublishTest : public QObject
@@ -135,6 +182,22 @@ private slots:
             QVERIFY2(bsdtar.ran && bsdtar.exitCode == 0,
                      qPrintable(bsdtar.failure + bsdtar.errors));
         }
+
+        // Two archives of a mod that differ in a byte, not in size: a changed archive that would
+        // keep its ETag if only the size told it apart.
+        for (const QString &name : {QStringLiteral("one"), QStringLiteral("two")}) {
+            const QString folder = root.filePath(QStringLiteral("versions/") + name);
+            writeFile(folder + QStringLiteral("/data.txt"), name.toUtf8());
+            const ProgramRun bsdtar =
+                runProgram(QStringLiteral("bsdtar"),
+                           {QStringLiteral("-cf"), root.filePath(name + QStringLiteral(".tar")),
+                            QStringLiteral("data.txt")},
+                           folder);
+            QVERIFY2(bsdtar.ran && bsdtar.exitCode == 0,
+                     qPrintable(bsdtar.failure + bsdtar.errors));
+        }
+        QCOMPARE(QFileInfo(root.filePath(QStringLiteral("one.tar"))).size(),
+                 QFileInfo(root.filePath(QStringLiteral("two.tar"))).size());
     }
 
     void writesTheWholeTree_data()
@@ -164,12 +227,17 @@ private slots:
         QVERIFY2(run.ran, qPrintable(run.failure));
         QCOMPARE(run.errors, QByteArray());
         QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, "Published to " + tree.toUtf8() + "\nMods: 2\nArchives: 3\n");
 
         // Exactly the tree, and nothing else beside it.
         QStringList entries {"tree",
                              "tree/api",
                              "tree/api/core-versions",
+                             "tree/api/core-versions.br",
+                             "tree/api/core-versions.gz",
                              "tree/api/modlist",
+                             "tree/api/modlist.br",
+                             "tree/api/modlist.gz",
                              "tree/installer",
                              "tree/mods",
                              "tree/mods/archived-mod",
@@ -276,6 +344,161 @@ private slots:
                                                            : QFile::Permissions(QFile::ReadOther);
             QVERIFY2((info.permissions() & needed) == needed, qPrintable(entry));
         }
+    }
+
+    // What gzip_static and brotli_static send in the document's place.
+    void compressesEachDocument_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QByteArray>("header");
+
+        // Deflate, no flags (no file name), the time 0: the same document, the same bytes.
+        const QByteArray gzipHeader("\x1f\x8b\x08\x00\x00\x00\x00\x00", 8);
+        for (const char *document : {"api/core-versions", "api/modlist"}) {
+            QTest::addRow("%s.gz", document) << document << "gzip"
+                                             << ".gz" << gzipHeader;
+            QTest::addRow("%s.br", document) << document << "brotli"
+                                             << ".br" << QByteArray();
+        }
+    }
+
+    void compressesEachDocument()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, tool);
+        QFETCH(QString, suffix);
+        QFETCH(QByteArray, header);
+
+        QTemporaryDir target;
+        const QDir tree(target.filePath(QStringLiteral("tree")));
+        const ProgramRun run = publish(manifest(), sources.path(), tree.path(), baseUrl);
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QVERIFY2(run.exitCode == 0, run.errors);
+
+        const QString compressed = tree.filePath(document + suffix);
+        QVERIFY(readFile(compressed).startsWith(header));
+        const ProgramRun decompress = runProgram(tool, {QStringLiteral("-dc"), compressed});
+        QVERIFY2(failureOf(decompress).isEmpty(), qPrintable(failureOf(decompress)));
+        const QByteArray original = readFile(tree.filePath(document));
+        QVERIFY(!original.isEmpty());
+        QCOMPARE(decompress.output, original);
+    }
+
+    // Two publishes through the link the web server's root points at: what stayed the same is
+    // the very file the previous tree served, so its ETag and Last-Modified stay too.
+    void keepsWhatDidNotChange_data()
+    {
+        QTest::addColumn<QJsonObject>("second");
+        QTest::addColumn<QStringList>("report");
+
+        QTest::newRow("nothing changed")
+            << withSecondMod(archivedModAt("2.5", "one.tar"))
+            << QStringList {"Version document: unchanged", "Archives: 3 kept"};
+        QTest::newRow("a mod's new version")
+            << withSecondMod(archivedModAt("2.6", "two.tar"))
+            << QStringList {"Updated: archived-mod 2.5 -> 2.6", "Version document: unchanged",
+                            "Archives: 2 kept, 1 new"};
+        QTest::newRow("a mod's new archive, same version")
+            << withSecondMod(archivedModAt("2.5", "two.tar"))
+            << QStringList {"Updated: archived-mod new archive", "Version document: unchanged",
+                            "Archives: 2 kept, 1 new"};
+        QJsonObject replaced = withSecondMod(archiveEntry(QStringLiteral("fresh"), "two.tar"));
+        QJsonObject release = replaced[QStringLiteral("release")].toObject();
+        release.insert(QStringLiteral("version"), QStringLiteral("1.1.4"));
+        replaced.insert(QStringLiteral("release"), release);
+        QTest::newRow("a mod replaced, a new release")
+            << replaced
+            << QStringList {"Added: fresh", "Removed: archived-mod", "Version document: changed",
+                            "Archives: 2 kept, 1 new"};
+    }
+
+    void keepsWhatDidNotChange()
+    {
+        QFETCH(QJsonObject, second);
+        QFETCH(QStringList, report);
+
+        QTemporaryDir target;
+        const QString link = target.filePath(QStringLiteral("current"));
+        const QString one = target.filePath(QStringLiteral("one"));
+        const QString two = target.filePath(QStringLiteral("two"));
+        const ProgramRun first = publish(withSecondMod(archivedModAt("2.5", "one.tar")),
+                                         sources.path(), one, live(link));
+        QVERIFY2(first.ran, qPrintable(first.failure));
+        QVERIFY2(first.exitCode == 0, first.errors);
+        QCOMPARE(linkText(link), QStringLiteral("one"));
+
+        const ProgramRun run = publish(second, sources.path(), two, live(link));
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QVERIFY2(run.exitCode == 0, run.errors);
+        QCOMPARE(QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 QStringList {QStringLiteral("Published to ") + two} + report);
+        QCOMPARE(linkText(link), QStringLiteral("two"));
+        QCOMPARE(
+            QDir(target.path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList({"current", "one", "two"}));
+
+        // Each file equal to its previous counterpart is that file; each changed one is another
+        // file, and dated in another second, though the two publishes share one.
+        for (const QString &file : filesUnder(two)) {
+            const QString previous = QDir(one).filePath(file);
+            if (!QFileInfo::exists(previous))
+                continue;
+            const struct stat before = statusOf(previous);
+            const struct stat now = statusOf(QDir(two).filePath(file));
+            const bool unchanged = readFile(previous) == readFile(QDir(two).filePath(file));
+            QVERIFY2((before.st_ino == now.st_ino) == unchanged, qPrintable(file));
+            if (!unchanged)
+                QVERIFY2(before.st_mtime != now.st_mtime, qPrintable(file));
+        }
+    }
+
+    // A refused or failed publish leaves the link, and all beside it, as it was.
+    void leavesTheLiveLinkAlone_data()
+    {
+        QTest::addColumn<QString>("linkTarget"); // empty: a real folder instead of a link
+        QTest::addColumn<QJsonObject>("manifest");
+        QTest::addColumn<QString>("message");
+
+        QJsonObject missing = modEntry("missing");
+        missing.insert(QStringLiteral("folder"), QStringLiteral("no-such-folder"));
+        QTest::newRow("a real folder") << "" << manifest() << "current: not a symbolic link";
+        QTest::newRow("a link to a file")
+            << "one/api/modlist" << manifest() << "current: a symbolic link to no folder";
+        QTest::newRow("a link to nothing")
+            << "gone" << manifest() << "current: a symbolic link to no folder";
+        QTest::newRow("a publish that fails")
+            << "one" << withMods({modEntry("fine"), missing}) << "no-such-folder: not a folder";
+    }
+
+    void leavesTheLiveLinkAlone()
+    {
+        QFETCH(QString, linkTarget);
+        QFETCH(QJsonObject, manifest);
+        QFETCH(QString, message);
+
+        QTemporaryDir target;
+        const ProgramRun first = publish(CatalogueSources::manifest(), sources.path(),
+                                         target.filePath(QStringLiteral("one")), baseUrl);
+        QVERIFY2(first.ran && first.exitCode == 0, qPrintable(first.failure + first.errors));
+        const QString link = target.filePath(QStringLiteral("current"));
+        if (linkTarget.isEmpty())
+            writeFile(link + QStringLiteral("/api/modlist"), "served by hand");
+        else
+            QVERIFY(QFile::link(linkTarget, link));
+        const Tree before = readTree(target.path());
+
+        const ProgramRun run =
+            publish(manifest, sources.path(), target.filePath(QStringLiteral("two")), live(link));
+        QVERIFY2(run.ran, qPrintable(run.failure));
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains(message.toUtf8()), run.errors);
+        QCOMPARE(run.output, QByteArray());
+        QCOMPARE(readTree(target.path()), before);
+        if (!linkTarget.isEmpty())
+            QCOMPARE(linkText(link), linkTarget);
     }
 
     void takesTheLoaderInEachForm_data()
@@ -489,7 +712,8 @@ private slots:
         for (const char *term :
              {"\"modLoader\"", "\"signingKey\"", "\"linuxInstaller\"", "\"categories\"",
               "\"folder\"", "\"archive\"", "--base-url", "mods/<id>", "api/core-versions",
-              "api/modlist", "\"size\"", "\"notes\"", "\"NOTES\"", "64 KiB"})
+              "api/modlist", "\"size\"", "\"notes\"", "\"NOTES\"", "64 KiB", "gzip_static",
+              "brotli_static", "--live", "Updated", "new archive"})
             QVERIFY2(run.output.contains(term), term);
     }
 

@@ -1,7 +1,11 @@
 #include "ApiTree.h"
 
 #include "ArchiveNotes.h"
+#include "BrotliCompression.h"
+#include "GzipCompression.h"
 #include "InstallerSignature.h"
+#include "KeptFiles.h"
+#include "LiveLink.h"
 #include "ModLoaderArchive.h"
 #include "PublishError.h"
 #include "ZipWriter.h"
@@ -115,13 +119,30 @@ QJsonObject publishRelease(const ReleaseSource &release, const QString &baseUrl,
     return record;
 }
 
-void writeDocument(const QString &path, const QJsonDocument &document)
+void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
-    const QByteArray content = document.toJson(QJsonDocument::Indented);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
         || file.write(content) != content.size() || !file.flush())
         throw PublishError(path + QStringLiteral(": ") + file.errorString());
+}
+
+void writeDocument(const QString &path, const QJsonDocument &document)
+{
+    const QByteArray content = document.toJson(QJsonDocument::Indented);
+    writeFile(path, content);
+    writeFile(path + QStringLiteral(".gz"), gzipCompressed(content));
+    writeFile(path + QStringLiteral(".br"), brotliCompressed(content));
+}
+
+// Ids may begin with a dot.
+QStringList archivesIn(const QDir &tree)
+{
+    QStringList archives =
+        QDir(tree.filePath(QStringLiteral("mods"))).entryList(QDir::Files | QDir::Hidden);
+    for (QString &name : archives)
+        name.prepend(QStringLiteral("mods/"));
+    return archives;
 }
 
 void makeDirectory(const QDir &tree, const QString &name)
@@ -151,7 +172,8 @@ void makeWorldReadable(const QString &root)
 
 } // namespace
 
-void publishApiTree(const Manifest &manifest, const QString &baseUrl, const QString &outputPath)
+PublishedTree publishApiTree(const Manifest &manifest, const QString &baseUrl,
+                             const QString &outputPath, const QString &liveLink)
 {
     const QFileInfo output(QDir::cleanPath(QFileInfo(outputPath).absoluteFilePath()));
     if (output.exists() || output.isSymLink())
@@ -159,6 +181,9 @@ void publishApiTree(const Manifest &manifest, const QString &baseUrl, const QStr
                            + QStringLiteral(": already exists; publish into a new folder"));
     if (!output.dir().exists())
         throw PublishError(output.path() + QStringLiteral(": no such folder"));
+    std::optional<LiveLink> live;
+    if (!liveLink.isEmpty())
+        live.emplace(liveLink, output.filePath());
 
     QTemporaryDir building(output.path() + QStringLiteral("/.") + output.fileName()
                            + QStringLiteral(".partial-XXXXXX"));
@@ -181,8 +206,24 @@ void publishApiTree(const Manifest &manifest, const QString &baseUrl, const QStr
     writeDocument(tree.filePath(QStringLiteral("api/modlist")), QJsonDocument(catalogue));
     makeWorldReadable(building.path());
 
+    PublishedTree published {catalogue, archivesIn(tree), std::nullopt, {}};
+    if (live && live->previousTree()) {
+        published.previousTree = live->previousTree();
+        published.keptFiles = keepUnchangedFiles(building.path(), *published.previousTree);
+    }
+
     if (!QDir().rename(building.path(), output.filePath()))
         throw PublishError(output.filePath()
                            + QStringLiteral(": the tree cannot be moved into place"));
+    if (live) {
+        try {
+            live->switchToTree();
+        } catch (const PublishError &) {
+            // Back to where its temporary folder removes it: a failed publish leaves nothing.
+            QDir().rename(output.filePath(), building.path());
+            throw;
+        }
+    }
     building.setAutoRemove(false);
+    return published;
 }

@@ -2,6 +2,7 @@
 #include "Manifest.h"
 #include "ModIds.h"
 #include "PublishError.h"
+#include "PublishReport.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -58,9 +59,28 @@ The tree written (the output folder must not exist; it appears whole or not at a
 
   api/core-versions      answers GET /api/core-versions?vodavi-version=...
   api/modlist            answers GET /api/modlist?vodavi-version=...
+  api/<document>.gz      each document gzipped (level 9, the header without name or time) and
+  api/<document>.br      with brotli (quality 11), for a web server to send as they are (nginx:
+                         gzip_static, brotli_static)
   mods/<id>              answers GET /api/download-mod?id=<id>
   mods/mod-loader        answers GET /api/download-mod?id=mod-loader
   installer/<file name>  each installer, at <base URL>/installer/<file name>
+
+--live LINK the symbolic link that the web server's root points at: one to a folder, the tree
+            served now, or none yet (the first publish). Each file of the new tree whose bytes
+            equal the file at the same place in the tree served now becomes that same file (a
+            hard link; on another file system a copy with its modification time), so that it
+            keeps its ETag and Last-Modified: caches revalidate it with a 304, and a broken
+            download resumes. A file that changed is dated a second or more after the one it
+            replaces. Once the new tree is in place, LINK is switched to it in one step (relative
+            when the tree lies in LINK's folder). A publish that fails leaves LINK as it was.
+            Trees share their unchanged files: never edit a published file in place.
+
+What it prints: "Published to <output>", then what changed against the tree LINK pointed at,
+a line for each kind that has anything: the mods "Added", "Updated" ("<id> <old version> ->
+<new version>", or "<id> new archive" when only the archive changed) and "Removed", and how many
+"Archives" were kept and how many are new; and whether the "Version document" changed. Without
+a tree before it, how many mods and archives it published.
 
 Exit status: 0 when the tree was written, 1 when anything was refused or failed (nothing is
 left behind then).)";
@@ -98,6 +118,13 @@ int main(int argc, char *argv[])
                        "(needed with a release)."),
         QStringLiteral("url"));
     parser.addOption(baseUrlOption);
+    const QCommandLineOption liveOption(
+        QStringLiteral("live"),
+        QStringLiteral("The symbolic link the web server's root points at: unchanged files are "
+                       "taken over from the tree it points at, and it is switched to the new "
+                       "tree (see above)."),
+        QStringLiteral("link"));
+    parser.addOption(liveOption);
     parser.addPositionalArgument(QStringLiteral("manifest"),
                                  QStringLiteral("The manifest (JSON)."));
     parser.addPositionalArgument(QStringLiteral("output"),
@@ -121,11 +148,15 @@ int main(int argc, char *argv[])
                                    "is served at"));
             baseUrl = publicBaseUrl(parser.value(baseUrlOption));
         }
-        publishApiTree(manifest, baseUrl, arguments.at(1));
+        const PublishedTree published =
+            publishApiTree(manifest, baseUrl, arguments.at(1), parser.value(liveOption));
+        QTextStream output(stdout);
+        output << "Published to " << arguments.at(1) << '\n';
+        for (const QString &line : publishReport(published))
+            output << line << '\n';
     } catch (const PublishError &error) {
         errors << "vodavi-publish: " << error.message() << '\n';
         return 1;
     }
-    QTextStream(stdout) << "Published to " << arguments.at(1) << '\n';
     return 0;
 }
