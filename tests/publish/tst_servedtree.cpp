@@ -1,4 +1,5 @@
 #include "CatalogueSources.h"
+#include "CurlFetch.h"
 #include "ExternalProgram.h"
 #include "LocalNginx.h"
 #include "TestData.h"
@@ -8,40 +9,6 @@
 #include <QTemporaryDir>
 
 using namespace CatalogueSources;
-
-namespace {
-
-struct HttpAnswer
-{
-    int status = 0;
-    QString contentType;
-    QByteArray body;
-    QString failure;
-};
-
-// GET with curl, trusting the test CA only.
-HttpAnswer fetch(const QString &url, const QString &scratchFolder)
-{
-    const QString bodyFile = scratchFolder + QStringLiteral("/body");
-    QFile::remove(bodyFile);
-    const ProgramRun curl = runProgram(
-        QStringLiteral("curl"),
-        {QStringLiteral("--silent"), QStringLiteral("--show-error"), QStringLiteral("--cacert"),
-         testDataPath(QStringLiteral("ca.pem")), QStringLiteral("--output"), bodyFile,
-         QStringLiteral("--write-out"), QStringLiteral("%{http_code}\n%{content_type}"), url});
-    HttpAnswer answer;
-    if (!curl.ran || curl.exitCode != 0) {
-        answer.failure = curl.failure + QString::fromLocal8Bit(curl.errors);
-        return answer;
-    }
-    const QList<QByteArray> written = curl.output.split('\n');
-    answer.status = written.value(0).toInt();
-    answer.contentType = QString::fromLatin1(written.value(1));
-    answer.body = readFile(bodyFile);
-    return answer;
-}
-
-} // namespace
 
 // The tree vodavi-publish writes, served by nginx with server/'s configuration, answers the three
 // API paths and the installer's address, and nothing else.
@@ -74,23 +41,28 @@ private slots:
         QTest::addColumn<QString>("pathAndQuery");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("contentType");
+        QTest::addColumn<QByteArray>("cacheControl");
 
         const QString json = QStringLiteral("application/json");
         const QString binary = QStringLiteral("application/octet-stream");
+        // The documents name archives by digest: a cache keeps them for a minute only. An archive
+        // keeps its address across versions: a cache asks before each use.
+        const QByteArray document = "public, max-age=60";
+        const QByteArray archive = "public, no-cache";
         QTest::newRow("version document") << "/api/core-versions?vodavi-version=1.1.2"
-                                          << "api/core-versions" << json;
+                                          << "api/core-versions" << json << document;
         QTest::newRow("version document, no query") << "/api/core-versions"
-                                                    << "api/core-versions" << json;
+                                                    << "api/core-versions" << json << document;
         QTest::newRow("catalogue") << "/api/modlist?vodavi-version=1.1.2"
-                                   << "api/modlist" << json;
+                                   << "api/modlist" << json << document;
         QTest::newRow("folder mod") << "/api/download-mod?id=plain-mod"
-                                    << "mods/plain-mod" << binary;
+                                    << "mods/plain-mod" << binary << archive;
         QTest::newRow("archived mod") << "/api/download-mod?id=archived-mod"
-                                      << "mods/archived-mod" << binary;
+                                      << "mods/archived-mod" << binary << archive;
         QTest::newRow("mod loader") << "/api/download-mod?id=mod-loader"
-                                    << "mods/mod-loader" << binary;
+                                    << "mods/mod-loader" << binary << archive;
         QTest::newRow("first id counts") << "/api/download-mod?id=plain-mod&id=.."
-                                         << "mods/plain-mod" << binary;
+                                         << "mods/plain-mod" << binary << archive;
     }
 
     void answersTheApiPaths()
@@ -98,12 +70,16 @@ private slots:
         QFETCH(QString, pathAndQuery);
         QFETCH(QString, file);
         QFETCH(QString, contentType);
+        QFETCH(QByteArray, cacheControl);
 
-        const HttpAnswer answer = fetch(nginx.baseUrl() + pathAndQuery, work.path());
+        const HttpAnswer answer = curlGet(nginx.baseUrl() + pathAndQuery);
         QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
         QCOMPARE(answer.status, 200);
-        QCOMPARE(answer.contentType, contentType);
+        QCOMPARE(QString::fromLatin1(answer.header("Content-Type")), contentType);
         QCOMPARE(answer.body, readFile(tree() + QLatin1Char('/') + file));
+        QCOMPARE(answer.headerValues("Cache-Control"), QList<QByteArray> {cacheControl});
+        QVERIFY(!answer.header("ETag").isEmpty());
+        QVERIFY(!answer.header("Last-Modified").isEmpty());
     }
 
     void answersTheInstallerAddress()
@@ -114,10 +90,51 @@ private slots:
                                     [QStringLiteral("url")]
                                         .toString();
         QCOMPARE(url, nginx.baseUrl() + QStringLiteral("/installer/kavra-vodavi%20setup.exe"));
-        const HttpAnswer answer = fetch(url, work.path());
+        const HttpAnswer answer = curlGet(url);
         QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
         QCOMPARE(answer.status, 200);
         QCOMPARE(answer.body, readFile(work.filePath(QStringLiteral("sources/")) + installer));
+        QCOMPARE(answer.header("Cache-Control"), QByteArray("public, no-cache"));
+    }
+
+    // What a cache asks to refresh what it keeps, and what a client asks to resume a download:
+    // a 304 while the file is the same, the rest from where it broke off, or the whole file when
+    // it changed since.
+    void answersConditionalRequests_data()
+    {
+        QTest::addColumn<QString>("pathAndQuery");
+        QTest::newRow("catalogue") << "/api/modlist?vodavi-version=1.1.2";
+        QTest::newRow("mod") << "/api/download-mod?id=archived-mod";
+    }
+
+    void answersConditionalRequests()
+    {
+        QFETCH(QString, pathAndQuery);
+
+        const QString url = nginx.baseUrl() + pathAndQuery;
+        const HttpAnswer whole = curlGet(url);
+        QVERIFY2(whole.failure.isEmpty(), qPrintable(whole.failure));
+        const QString entityTag = QString::fromLatin1(whole.header("ETag"));
+        QVERIFY(entityTag.startsWith(QLatin1Char('"')));
+
+        const HttpAnswer same = curlGet(url, {QStringLiteral("If-None-Match: ") + entityTag});
+        QCOMPARE(same.status, 304);
+        QVERIFY(same.body.isEmpty());
+        QCOMPARE(same.header("Cache-Control"), whole.header("Cache-Control"));
+
+        const QString range = QStringLiteral("Range: bytes=10-");
+        const HttpAnswer rest = curlGet(url, {range, QStringLiteral("If-Range: ") + entityTag});
+        QCOMPARE(rest.status, 206);
+        QCOMPARE(rest.header("Content-Range"),
+                 QStringLiteral("bytes 10-%1/%2")
+                     .arg(whole.body.size() - 1)
+                     .arg(whole.body.size())
+                     .toLatin1());
+        QCOMPARE(rest.body, whole.body.mid(10));
+
+        const HttpAnswer changed = curlGet(url, {range, QStringLiteral("If-Range: \"other\"")});
+        QCOMPARE(changed.status, 200);
+        QCOMPARE(changed.body, whole.body);
     }
 
     void answersNothingElse_data()
@@ -145,10 +162,14 @@ private slots:
         QFETCH(QString, pathAndQuery);
         QFETCH(int, status);
 
-        const HttpAnswer answer = fetch(nginx.baseUrl() + pathAndQuery, work.path());
+        const HttpAnswer answer = curlGet(nginx.baseUrl() + pathAndQuery);
         QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
         QCOMPARE(answer.status, status);
         QVERIFY(!answer.body.contains("not for the web"));
+        // No cache keeps an error: the file may be there at the next request.
+        QCOMPARE(answer.headerValues("Cache-Control"), QList<QByteArray> {"no-store"});
+        QVERIFY(answer.header("ETag").isNull());
+        QVERIFY(answer.header("Last-Modified").isNull());
     }
 
 private:

@@ -1,23 +1,10 @@
 #include "LocalNginx.h"
 
 #include "ExternalProgram.h"
+#include "LoopbackServers.h"
 #include "TestData.h"
 
 #include <QFile>
-#include <QTcpServer>
-#include <QtTest>
-
-#include <signal.h>
-
-namespace {
-
-quint16 freeLoopbackPort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
-} // namespace
 
 bool LocalNginx::openToNginx(const QString &folder)
 {
@@ -25,7 +12,10 @@ bool LocalNginx::openToNginx(const QString &folder)
                                  QFile::permissions(folder) | QFile::ReadOther | QFile::ExeOther);
 }
 
-LocalNginx::LocalNginx(const QString &stateFolder) : state(stateFolder) { }
+LocalNginx::LocalNginx(const QString &stateFolder, const OriginSettings &settings)
+    : state(stateFolder), settings(settings)
+{
+}
 
 LocalNginx::~LocalNginx()
 {
@@ -34,21 +24,29 @@ LocalNginx::~LocalNginx()
 
 bool LocalNginx::start(const QString &tree)
 {
-    // Another process may take the free port before nginx binds it; then try another.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (settings.documentMaxAge > 0)
+        environment.insert(QStringLiteral("VODAVI_DOCUMENT_MAX_AGE"),
+                           QString::number(settings.documentMaxAge));
+    // Another process may take a free port before nginx binds it; then try others.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        listenPort = freeLoopbackPort();
+        const QVector<quint16> ports = freeLoopbackPorts(2);
+        listenPort = ports.value(0);
+        if (settings.originPull) {
+            plainPort = ports.value(1);
+            environment.insert(QStringLiteral("VODAVI_ORIGIN_PULL_PORT"),
+                               QString::number(plainPort));
+        }
         const ProgramRun run =
             runProgram(QStringLiteral("bash"),
                        {QStringLiteral(VODAVI_START_LOCAL_SCRIPT), tree,
                         QString::number(listenPort), testDataPath(QStringLiteral("server.pem")),
-                        testDataPath(QStringLiteral("server.key")), state});
+                        testDataPath(QStringLiteral("server.key")), state},
+                       QString(), environment);
         if (run.ran && run.exitCode == 0) {
-            QFile pidFile(state + QStringLiteral("/nginx.pid"));
-            if (!pidFile.open(QIODevice::ReadOnly)) {
+            pid = pidFromFile(state + QStringLiteral("/nginx.pid"));
+            if (pid <= 0)
                 failure = QStringLiteral("nginx started but left no pid file");
-                return false;
-            }
-            pid = pidFile.readAll().trimmed().toLongLong();
             return pid > 0;
         }
         failure = run.ran ? QString::fromLocal8Bit(run.errors) : run.failure;
@@ -94,12 +92,7 @@ QStringList LocalNginx::requests() const
 
 void LocalNginx::stop()
 {
-    if (pid <= 0)
-        return;
-    ::kill(pid_t(pid), SIGTERM);
-    // nginx is not our child (it put itself in the background); it removes its pid file on exit.
-    const QString pidFile = state + QStringLiteral("/nginx.pid");
-    if (!QTest::qWaitFor([&] { return !QFile::exists(pidFile); }, 10000))
+    if (!endProcess(pid))
         qWarning("nginx (pid %lld) did not stop", pid);
     pid = 0;
 }

@@ -1,0 +1,340 @@
+#include "CurlFetch.h"
+#include "ExternalProgram.h"
+#include "LiveCatalogue.h"
+#include "LocalEdge.h"
+#include "LocalNginx.h"
+#include "TestData.h"
+#include "TestMain.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+// Short, so that a new publish reaches the edge within the test.
+constexpr int documentMaxAge = 2;
+
+const QStringList documents {QStringLiteral("core-versions"), QStringLiteral("modlist")};
+
+// What Qt's network access, and with it the client, sends.
+const QString clientEncodings = QStringLiteral("Accept-Encoding: gzip, deflate");
+
+QString documentPath(const QString &document)
+{
+    return QStringLiteral("/api/") + document + QStringLiteral("?vodavi-version=1.1.2");
+}
+
+QString modPath(const QString &id)
+{
+    return QStringLiteral("/api/download-mod?id=") + id;
+}
+
+QString sha256(const QByteArray &data)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(data, QCryptographicHash::Sha256).toHex());
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The published tree served by nginx (server/start-local) through a CDN edge (server/start-edge)
+// while new generations of it are published: the edge spares the origin, follows a new publish
+// within the lifetime the origin gives the documents, and never serves an archive other than the
+// one the origin's catalogue describes.
+class EdgeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work.isValid());
+        QVERIFY(LocalNginx::openToNginx(work.path()));
+        QString failure = catalogue.make();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        failure = catalogue.publishNext();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        failure = catalogue.switchToNewest();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY2(origin.start(catalogue.live()), qPrintable(origin.error()));
+        QVERIFY2(edge.start(origin.pullPort()), qPrintable(edge.error()));
+    }
+
+    void documentsInTheEncodingAsked_data()
+    {
+        QTest::addColumn<QString>("acceptEncoding");
+        QTest::addColumn<QByteArray>("contentEncoding");
+
+        QTest::newRow("the client's") << clientEncodings << QByteArray("gzip");
+        QTest::newRow("br") << "Accept-Encoding: br" << QByteArray("br");
+        QTest::newRow("gzip, deflate, br")
+            << "Accept-Encoding: gzip, deflate, br" << QByteArray("br");
+        QTest::newRow("br refused") << "Accept-Encoding: br;q=0, gzip" << QByteArray("gzip");
+        QTest::newRow("gzip refused") << "Accept-Encoding: gzip;q=0" << QByteArray();
+        QTest::newRow("identity") << "Accept-Encoding: identity" << QByteArray();
+        QTest::newRow("none") << QString() << QByteArray();
+    }
+
+    // The edge keeps the origin's precompressed copy of each document for each encoding and
+    // answers it as it is; a client that asks for none gets the document itself.
+    void documentsInTheEncodingAsked()
+    {
+        QFETCH(QString, acceptEncoding);
+        QFETCH(QByteArray, contentEncoding);
+
+        for (const QString &document : documents) {
+            const HttpAnswer answer =
+                curlGet(edge.baseUrl() + documentPath(document),
+                        acceptEncoding.isEmpty() ? QStringList() : QStringList {acceptEncoding});
+            QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
+            QCOMPARE(answer.status, 200);
+            QCOMPARE(answer.header("Content-Encoding"), contentEncoding);
+            QCOMPARE(answer.header("Vary"), QByteArray("Accept-Encoding"));
+            const QString file = QStringLiteral("api/") + document;
+            if (contentEncoding.isEmpty()) {
+                QCOMPARE(answer.body, catalogue.served(file));
+                continue;
+            }
+            const bool brotli = contentEncoding == "br";
+            QCOMPARE(answer.body, catalogue.served(file + QLatin1String(brotli ? ".br" : ".gz")));
+            const QString received = work.filePath(QStringLiteral("received"));
+            QFile written(received);
+            QVERIFY(written.open(QIODevice::WriteOnly) && written.write(answer.body) > 0);
+            written.close();
+            const ProgramRun decoder =
+                runProgram(QLatin1String(brotli ? "brotli" : "gzip"),
+                           {QStringLiteral("--decompress"), QStringLiteral("--stdout"), received});
+            QCOMPARE(failureOf(decoder), QString());
+            QCOMPARE(decoder.output, catalogue.served(file));
+        }
+    }
+
+    // A client that kept the catalogue asks whether it is still the same; the edge answers from
+    // its own copy, with no body.
+    void keptCatalogueIsConfirmedWithoutItsBody()
+    {
+        const QString url = edge.baseUrl() + documentPath(QStringLiteral("modlist"));
+        const HttpAnswer whole = curlGet(url, {clientEncodings});
+        QCOMPARE(whole.status, 200);
+        const QByteArray entityTag = whole.header("ETag");
+        QVERIFY(entityTag.startsWith('"'));
+
+        const HttpAnswer same = curlGet(
+            url,
+            {clientEncodings, QStringLiteral("If-None-Match: ") + QString::fromLatin1(entityTag)});
+        QCOMPARE(same.status, 304);
+        QVERIFY(same.body.isEmpty());
+        QCOMPARE(same.header("ETag"), entityTag);
+        qInfo("The catalogue: %d bytes plain, %d gzip, %d br; %lld bytes of headers with the gzip "
+              "copy; the 304 that confirms a kept copy: %lld bytes",
+              catalogue.served(QStringLiteral("api/modlist")).size(), whole.body.size(),
+              catalogue.served(QStringLiteral("api/modlist.br")).size(), whole.headerBytes,
+              same.headerBytes);
+    }
+
+    // Each start of the client asks for both documents, and clients start all the time. Through
+    // the edge the origin hears of each document once per lifetime: the requests that come
+    // while the edge asks wait for its answer, and an unchanged document costs a 304.
+    void startUpExchangesSpareTheOrigin()
+    {
+        const int rounds = 4;
+        const int exchangesPerRound = 250;
+        QByteArray transfers;
+        for (int exchange = 0; exchange < exchangesPerRound; ++exchange) {
+            for (const QString &document : documents)
+                transfers += "url = \"" + (edge.baseUrl() + documentPath(document)).toLatin1()
+                    + "\"\noutput = \"/dev/null\"\n";
+        }
+        const QString config = work.filePath(QStringLiteral("exchanges.curlrc"));
+        QFile configFile(config);
+        QVERIFY(configFile.open(QIODevice::WriteOnly) && configFile.write(transfers) > 0);
+        configFile.close();
+
+        const int before = origin.requests().size();
+        const qint64 lifetime = documentMaxAge * 1000;
+        int lifetimesBegun = 0;
+        for (int round = 0; round < rounds; ++round) {
+            QTest::qWait(int(lifetime) + 100);
+            QElapsedTimer elapsed;
+            elapsed.start();
+            const ProgramRun curl =
+                runProgram(QStringLiteral("curl"),
+                           {QStringLiteral("--silent"), QStringLiteral("--show-error"),
+                            QStringLiteral("--cacert"), testDataPath(QStringLiteral("ca.pem")),
+                            QStringLiteral("--header"), clientEncodings,
+                            QStringLiteral("--write-out"), QStringLiteral("%{http_code}\\n"),
+                            QStringLiteral("--parallel"), QStringLiteral("--parallel-max"),
+                            QStringLiteral("16"), QStringLiteral("--config"), config});
+            lifetimesBegun += int(elapsed.elapsed() / lifetime) + 1;
+            QCOMPARE(failureOf(curl), QString());
+            QCOMPARE(curl.output.count("200\n"), 2 * exchangesPerRound);
+        }
+
+        const QStringList reached = origin.requests().mid(before);
+        qInfo("%d start-up exchanges through the edge, in %d rounds a lifetime apart: %d requests "
+              "at the origin",
+              rounds * exchangesPerRound, rounds, int(reached.size()));
+        QVERIFY2(reached.size() <= documents.size() * lifetimesBegun,
+                 qPrintable(reached.join('\n')));
+        QCOMPARE(reached.filter(QRegularExpression(QStringLiteral(" 304$"))), reached);
+    }
+
+    // The copy the edge kept of the old catalogue runs out a lifetime after the switch at the
+    // latest; once the new one has been served, the old one never is again.
+    void newCatalogueWithinItsLifetime()
+    {
+        QString failure = catalogue.publishNext();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        // The edge's copy of the old catalogue has run out: the next request has it refreshed just
+        // before the switch, so that it lasts as long past the switch as it can.
+        const qint64 lifetime = documentMaxAge * 1000;
+        QTest::qWait(int(lifetime) + 100);
+        const QString url = edge.baseUrl() + documentPath(QStringLiteral("modlist"));
+        const QByteArray old = catalogue.served(QStringLiteral("api/modlist.gz"));
+        QCOMPARE(curlGet(url, {clientEncodings}).body, old);
+
+        failure = catalogue.switchToNewest();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QElapsedTimer sinceSwitch;
+        sinceSwitch.start();
+        const QByteArray current = catalogue.served(QStringLiteral("api/modlist.gz"));
+        QVERIFY(current != old);
+
+        // Asked all along, but for a quiet while around the end of the lifetime: a copy served
+        // past its lifetime, while the edge asks the origin again, shows at the first request
+        // after.
+        const qint64 quietFrom = lifetime - 500;
+        const qint64 quietUntil = lifetime + 100;
+        bool currentSeen = false;
+        for (qint64 sent = sinceSwitch.elapsed(); sent < lifetime + 1000;
+             sent = sinceSwitch.elapsed()) {
+            if (sent >= quietFrom && sent < quietUntil) {
+                QTest::qWait(int(quietUntil - sent));
+                sent = sinceSwitch.elapsed();
+            }
+            const HttpAnswer answer = curlGet(url, {clientEncodings});
+            QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
+            QCOMPARE(answer.status, 200);
+            QTest::qWait(50);
+            if (answer.body == current) {
+                currentSeen = true;
+                continue;
+            }
+            QVERIFY2(answer.body == old, "the edge served neither catalogue");
+            QVERIFY2(
+                !currentSeen,
+                qPrintable(
+                    QStringLiteral("the old catalogue again, %1 ms after the switch").arg(sent)));
+            QVERIFY2(
+                sent < lifetime,
+                qPrintable(QStringLiteral("the old catalogue %1 ms after the switch").arg(sent)));
+        }
+        QVERIFY(currentSeen);
+        QCOMPARE(curlGet(url).body, catalogue.served(QStringLiteral("api/modlist")));
+        QCOMPARE(curlGet(url, {QStringLiteral("Accept-Encoding: br")}).body,
+                 catalogue.served(QStringLiteral("api/modlist.br")));
+    }
+
+    // An archive keeps its address across versions: the edge asks the origin before each use, so
+    // what it serves is what the origin's catalogue describes at that moment. A download already
+    // under way ends with the archive it started with, whole.
+    void archivesMatchTheCurrentCatalogue()
+    {
+        QString failure = catalogue.publishNext();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const QStringList ids {QStringLiteral("changing-mod"), QStringLiteral("steady-mod")};
+        for (const QString &id : ids) {
+            const HttpAnswer answer = curlGet(edge.baseUrl() + modPath(id), {clientEncodings});
+            QCOMPARE(answer.status, 200);
+            QCOMPARE(sha256(answer.body), catalogue.digestOf(id));
+        }
+        const QByteArray oldArchive = catalogue.served(QStringLiteral("mods/changing-mod"));
+
+        const QString curl = QStandardPaths::findExecutable(QStringLiteral("curl"));
+        QVERIFY2(!curl.isEmpty(), "curl is not installed (scripts/deps installs it)");
+        const QString slowFile = work.filePath(QStringLiteral("slow-download"));
+        QProcess slow;
+        slow.start(curl,
+                   curlGetArguments(edge.baseUrl() + modPath(ids[0]), {clientEncodings}, slowFile,
+                                    {QStringLiteral("--limit-rate"), QStringLiteral("512k")}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(slowFile).size() > 0, 10000);
+        QCOMPARE(slow.state(), QProcess::Running);
+
+        failure = catalogue.switchToNewest();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const int before = origin.requests().size();
+        for (const QString &id : ids) {
+            const HttpAnswer answer = curlGet(edge.baseUrl() + modPath(id), {clientEncodings});
+            QCOMPARE(answer.status, 200);
+            QCOMPARE(sha256(answer.body), catalogue.digestOf(id));
+        }
+        QVERIFY(catalogue.digestOf(ids[0]) != sha256(oldArchive));
+        // The unchanged archive cost the origin a 304 only.
+        QCOMPARE(origin.requests().mid(before).filter(QStringLiteral("id=steady-mod")),
+                 QStringList {QStringLiteral("GET /api/download-mod?id=steady-mod 304")});
+
+        QVERIFY(slow.waitForFinished(30000));
+        QCOMPARE(slow.exitCode(), 0);
+        QVERIFY2(readFile(slowFile) == oldArchive, "the slow download is not the old archive");
+    }
+
+    // The client resumes a broken download with Range and If-Range on the ETag it was given: the
+    // rest when the archive is the same, the whole new archive when it changed since. The edge
+    // answers ranges from the whole archive it keeps; the origin never sees one.
+    void resumedDownloadEndsWithTheCataloguesArchive()
+    {
+        const QString url = edge.baseUrl() + modPath(QStringLiteral("changing-mod"));
+        const int before = origin.requests().size();
+        const HttpAnswer first = curlGet(url, {clientEncodings});
+        QCOMPARE(first.status, 200);
+        const QByteArray entityTag = first.header("ETag");
+        QVERIFY(entityTag.startsWith('"'));
+        const int brokeAt = first.body.size() / 3;
+        const QStringList resumption {
+            clientEncodings, QStringLiteral("Range: bytes=%1-").arg(brokeAt),
+            QStringLiteral("If-Range: ") + QString::fromLatin1(entityTag)};
+
+        const HttpAnswer rest = curlGet(url, resumption);
+        QCOMPARE(rest.status, 206);
+        QCOMPARE(rest.header("Content-Range"),
+                 QStringLiteral("bytes %1-%2/%3")
+                     .arg(brokeAt)
+                     .arg(first.body.size() - 1)
+                     .arg(first.body.size())
+                     .toLatin1());
+        QCOMPARE(sha256(first.body.left(brokeAt) + rest.body),
+                 catalogue.digestOf(QStringLiteral("changing-mod")));
+
+        QString failure = catalogue.publishNext();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        failure = catalogue.switchToNewest();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        const HttpAnswer changed = curlGet(url, resumption);
+        QCOMPARE(changed.status, 200);
+        QCOMPARE(sha256(changed.body), catalogue.digestOf(QStringLiteral("changing-mod")));
+        QVERIFY(changed.header("ETag") != entityTag);
+
+        const QStringList reached = origin.requests().mid(before);
+        QVERIFY2(!reached.isEmpty() && reached.filter(QStringLiteral(" 206")).isEmpty(),
+                 qPrintable(reached.join('\n')));
+    }
+
+private:
+    QTemporaryDir work;
+    LiveCatalogue catalogue {work.filePath(QStringLiteral("catalogue"))};
+    LocalNginx origin {work.filePath(QStringLiteral("origin")), {documentMaxAge, true}};
+    LocalEdge edge {work.filePath(QStringLiteral("edge"))};
+};
+
+VODAVI_CORE_TEST_MAIN(EdgeTest)
+#include "tst_edge.moc"
