@@ -23,11 +23,19 @@ int windowBitsFor(const QByteArray &data)
     return bits;
 }
 
+// Quality 11 takes minutes over a catalogue of 100,000 mods (some 200 s for 28 MB here) for a
+// fifth less than quality 9, which takes seconds; small documents get the best.
+int qualityFor(const QByteArray &data)
+{
+    constexpr qint64 largestAtBestQuality = 1024 * 1024;
+    return data.size() <= largestAtBestQuality ? BROTLI_MAX_QUALITY : 9;
+}
+
 BrotliEncoder encoderFor(const QByteArray &data)
 {
     BrotliEncoder encoder(BrotliEncoderCreateInstance(nullptr, nullptr, nullptr));
     if (!encoder
-        || !BrotliEncoderSetParameter(encoder.get(), BROTLI_PARAM_QUALITY, BROTLI_MAX_QUALITY)
+        || !BrotliEncoderSetParameter(encoder.get(), BROTLI_PARAM_QUALITY, qualityFor(data))
         || !BrotliEncoderSetParameter(encoder.get(), BROTLI_PARAM_LGWIN, windowBitsFor(data))
         || !BrotliEncoderSetParameter(encoder.get(), BROTLI_PARAM_SIZE_HINT, uint32_t(data.size())))
         throw PublishError(QStringLiteral("brotli: the compressor cannot start"));

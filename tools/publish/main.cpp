@@ -60,8 +60,8 @@ The tree written (the output folder must not exist; it appears whole or not at a
   api/core-versions      answers GET /api/core-versions?vodavi-version=...
   api/modlist            answers GET /api/modlist?vodavi-version=...
   api/<document>.gz      each document gzipped (level 9, the header without name or time) and
-  api/<document>.br      with brotli (quality 11), for a web server to send as they are (nginx:
-                         gzip_static, brotli_static)
+  api/<document>.br      with brotli (quality 11, or 9 over 1 MiB), for a web server to send
+                         as they are (nginx: gzip_static, brotli_static)
   mods/<id>              answers GET /api/download-mod?id=<id>
   mods/mod-loader        answers GET /api/download-mod?id=mod-loader
   installer/<file name>  each installer, at <base URL>/installer/<file name>
