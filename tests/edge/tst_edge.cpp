@@ -64,8 +64,6 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         failure = catalogue.publishNext();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        failure = catalogue.switchToNewest();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(origin.start(catalogue.live()), qPrintable(origin.error()));
         QVERIFY2(edge.start(origin.pullPort()), qPrintable(edge.error()));
     }
@@ -193,20 +191,22 @@ private slots:
     // latest; once the new one has been served, the old one never is again.
     void newCatalogueWithinItsLifetime()
     {
-        QString failure = catalogue.publishNext();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         // The edge's copy of the old catalogue has run out: the next request has it refreshed just
-        // before the switch, so that it lasts as long past the switch as it can.
+        // before the publish, so that it lasts as long past the switch as it can.
         const qint64 lifetime = documentMaxAge * 1000;
         QTest::qWait(int(lifetime) + 100);
         const QString url = edge.baseUrl() + documentPath(QStringLiteral("modlist"));
         const QByteArray old = catalogue.served(QStringLiteral("api/modlist.gz"));
         QCOMPARE(curlGet(url, {clientEncodings}).body, old);
 
-        failure = catalogue.switchToNewest();
+        // Timed from before the publish, which switches the link as it ends: the old copy may
+        // be served no longer than a lifetime from here.
+        QElapsedTimer sincePublish;
+        sincePublish.start();
+        const QString failure = catalogue.publishNext();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QElapsedTimer sinceSwitch;
-        sinceSwitch.start();
+        QVERIFY2(catalogue.report().contains(QStringLiteral("Updated: changing-mod 1 -> 2")),
+                 qPrintable(catalogue.report().join('\n')));
         const QByteArray current = catalogue.served(QStringLiteral("api/modlist.gz"));
         QVERIFY(current != old);
 
@@ -216,11 +216,11 @@ private slots:
         const qint64 quietFrom = lifetime - 500;
         const qint64 quietUntil = lifetime + 100;
         bool currentSeen = false;
-        for (qint64 sent = sinceSwitch.elapsed(); sent < lifetime + 1000;
-             sent = sinceSwitch.elapsed()) {
+        for (qint64 sent = sincePublish.elapsed(); sent < lifetime + 1000;
+             sent = sincePublish.elapsed()) {
             if (sent >= quietFrom && sent < quietUntil) {
                 QTest::qWait(int(quietUntil - sent));
-                sent = sinceSwitch.elapsed();
+                sent = sincePublish.elapsed();
             }
             const HttpAnswer answer = curlGet(url, {clientEncodings});
             QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
@@ -233,11 +233,12 @@ private slots:
             QVERIFY2(answer.body == old, "the edge served neither catalogue");
             QVERIFY2(
                 !currentSeen,
-                qPrintable(
-                    QStringLiteral("the old catalogue again, %1 ms after the switch").arg(sent)));
+                qPrintable(QStringLiteral("the old catalogue again, %1 ms after the publish began")
+                               .arg(sent)));
             QVERIFY2(
                 sent < lifetime,
-                qPrintable(QStringLiteral("the old catalogue %1 ms after the switch").arg(sent)));
+                qPrintable(
+                    QStringLiteral("the old catalogue %1 ms after the publish began").arg(sent)));
         }
         QVERIFY(currentSeen);
         QCOMPARE(curlGet(url).body, catalogue.served(QStringLiteral("api/modlist")));
@@ -250,8 +251,6 @@ private slots:
     // under way ends with the archive it started with, whole.
     void archivesMatchTheCurrentCatalogue()
     {
-        QString failure = catalogue.publishNext();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QStringList ids {QStringLiteral("changing-mod"), QStringLiteral("steady-mod")};
         for (const QString &id : ids) {
             const HttpAnswer answer = curlGet(edge.baseUrl() + modPath(id), {clientEncodings});
@@ -268,10 +267,10 @@ private slots:
                    curlGetArguments(edge.baseUrl() + modPath(ids[0]), {clientEncodings}, slowFile,
                                     {QStringLiteral("--limit-rate"), QStringLiteral("512k")}));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(slowFile).size() > 0, 10000);
-        QCOMPARE(slow.state(), QProcess::Running);
 
-        failure = catalogue.switchToNewest();
+        const QString failure = catalogue.publishNext();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(slow.state(), QProcess::Running);
         const int before = origin.requests().size();
         for (const QString &id : ids) {
             const HttpAnswer answer = curlGet(edge.baseUrl() + modPath(id), {clientEncodings});
@@ -315,9 +314,7 @@ private slots:
         QCOMPARE(sha256(first.body.left(brokeAt) + rest.body),
                  catalogue.digestOf(QStringLiteral("changing-mod")));
 
-        QString failure = catalogue.publishNext();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        failure = catalogue.switchToNewest();
+        const QString failure = catalogue.publishNext();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const HttpAnswer changed = curlGet(url, resumption);
         QCOMPARE(changed.status, 200);
