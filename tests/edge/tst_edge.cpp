@@ -3,7 +3,7 @@
 #include "LiveCatalogue.h"
 #include "LocalEdge.h"
 #include "LocalNginx.h"
-#include "TestData.h"
+#include "StartupExchanges.h"
 #include "TestMain.h"
 
 #include <QCryptographicHash>
@@ -66,6 +66,8 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(origin.start(catalogue.live()), qPrintable(origin.error()));
         QVERIFY2(edge.start(origin.pullPort()), qPrintable(edge.error()));
+        // The program's jobs ask the edge; they read it once, at their first request.
+        qputenv("KAVRA_VODAVI_API_HOST", edge.host().toLatin1());
     }
 
     void documentsInTheEncodingAsked_data()
@@ -140,48 +142,42 @@ private slots:
               same.headerBytes);
     }
 
-    // Each start of the client asks for both documents, and clients start all the time. Through
-    // the edge the origin hears of each document once per lifetime: the requests that come
-    // while the edge asks wait for its answer, and an unchanged document costs a 304.
+    // Each start of the client asks for both documents, the catalogue with the ETag of the copy
+    // it kept, and clients start all the time. Through the edge the origin hears of each document
+    // once per lifetime at most: the requests that come while the edge asks wait for its answer,
+    // and an unchanged document costs a 304. The edge confirms each kept catalogue with a 304.
     void startUpExchangesSpareTheOrigin()
     {
-        const int rounds = 4;
-        const int exchangesPerRound = 250;
-        QByteArray transfers;
-        for (int exchange = 0; exchange < exchangesPerRound; ++exchange) {
-            for (const QString &document : documents)
-                transfers += "url = \"" + (edge.baseUrl() + documentPath(document)).toLatin1()
-                    + "\"\noutput = \"/dev/null\"\n";
-        }
-        const QString config = work.filePath(QStringLiteral("exchanges.curlrc"));
-        QFile configFile(config);
-        QVERIFY(configFile.open(QIODevice::WriteOnly) && configFile.write(transfers) > 0);
-        configFile.close();
+        const int exchanges = 1000;
+        const QJsonArray published = catalogue.categories();
+        QVERIFY(!published.isEmpty());
+        const int edgeBefore = edge.requests().size();
+        // The first keeps the catalogue for all the others, and has the edge keep both documents.
+        ExchangesOutcome outcome = runStartupExchanges(1, 1, published);
+        QCOMPARE(outcome.failures, QStringList());
+        QCOMPARE(outcome.withTheCatalogue, 1);
+        const int originBefore = origin.requests().size();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        outcome = runStartupExchanges(exchanges - 1, 8, published);
+        const qint64 took = elapsed.elapsed();
+        QCOMPARE(outcome.failures, QStringList());
+        QCOMPARE(outcome.ended, exchanges - 1);
+        QCOMPARE(outcome.withTheCatalogue, exchanges - 1);
 
-        const int before = origin.requests().size();
-        const qint64 lifetime = documentMaxAge * 1000;
-        int lifetimesBegun = 0;
-        for (int round = 0; round < rounds; ++round) {
-            QTest::qWait(int(lifetime) + 100);
-            QElapsedTimer elapsed;
-            elapsed.start();
-            const ProgramRun curl =
-                runProgram(QStringLiteral("curl"),
-                           {QStringLiteral("--silent"), QStringLiteral("--show-error"),
-                            QStringLiteral("--cacert"), testDataPath(QStringLiteral("ca.pem")),
-                            QStringLiteral("--header"), clientEncodings,
-                            QStringLiteral("--write-out"), QStringLiteral("%{http_code}\\n"),
-                            QStringLiteral("--parallel"), QStringLiteral("--parallel-max"),
-                            QStringLiteral("16"), QStringLiteral("--config"), config});
-            lifetimesBegun += int(elapsed.elapsed() / lifetime) + 1;
-            QCOMPARE(failureOf(curl), QString());
-            QCOMPARE(curl.output.count("200\n"), 2 * exchangesPerRound);
-        }
+        const QString catalogueRequest =
+            QStringLiteral("GET ") + documentPath(QStringLiteral("modlist"));
+        QTRY_COMPARE(edge.requests().mid(edgeBefore).filter(catalogueRequest).size(), exchanges);
+        const QStringList answered = edge.requests().mid(edgeBefore).filter(catalogueRequest);
+        QCOMPARE(answered.first(), catalogueRequest + QStringLiteral(" 200"));
+        QCOMPARE(answered.filter(QRegularExpression(QStringLiteral(" 304$"))).size(),
+                 exchanges - 1);
 
-        const QStringList reached = origin.requests().mid(before);
-        qInfo("%d start-up exchanges through the edge, in %d rounds a lifetime apart: %d requests "
-              "at the origin",
-              rounds * exchangesPerRound, rounds, int(reached.size()));
+        const QStringList reached = origin.requests().mid(originBefore);
+        qInfo("%d start-up exchanges through the edge in %lld ms after the first: %d requests at "
+              "the origin",
+              exchanges - 1, took, int(reached.size()));
+        const qint64 lifetimesBegun = took / (documentMaxAge * 1000) + 1;
         QVERIFY2(reached.size() <= documents.size() * lifetimesBegun,
                  qPrintable(reached.join('\n')));
         QCOMPARE(reached.filter(QRegularExpression(QStringLiteral(" 304$"))), reached);
