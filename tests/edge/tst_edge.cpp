@@ -5,10 +5,12 @@
 #include "LocalNginx.h"
 #include "StartupExchanges.h"
 #include "TestMain.h"
+#include "jobs/ModInstallJob.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -43,6 +45,18 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// How a job that was started ends; failed when it does not end within 20 s.
+JobResult waitForEnd(Job *job)
+{
+    JobResult ended = JobResult::Failed;
+    bool finished = false;
+    QObject::connect(job, &Job::finished, job, [&](JobResult result) {
+        ended = result;
+        finished = true;
+    });
+    return QTest::qWaitFor([&] { return finished; }, 20000) ? ended : JobResult::Failed;
 }
 
 } // namespace
@@ -283,41 +297,51 @@ private slots:
         QVERIFY2(readFile(slowFile) == oldArchive, "the slow download is not the old archive");
     }
 
-    // The client resumes a broken download with Range and If-Range on the ETag it was given: the
-    // rest when the archive is the same, the whole new archive when it changed since. The edge
-    // answers ranges from the whole archive it keeps; the origin never sees one.
+    // The program resumes a broken download with Range and If-Range on the ETag it was given:
+    // the edge answers the rest from the whole archive it keeps, and the origin never sees a
+    // range. Once the archive changed, an If-Range on the old ETag gets the whole new one.
     void resumedDownloadEndsWithTheCataloguesArchive()
     {
-        const QString url = edge.baseUrl() + modPath(QStringLiteral("changing-mod"));
-        const int before = origin.requests().size();
-        const HttpAnswer first = curlGet(url, {clientEncodings});
-        QCOMPARE(first.status, 200);
-        const QByteArray entityTag = first.header("ETag");
+        const Mod mod = catalogue.mod(QStringLiteral("changing-mod"));
+        QVERIFY(!mod.sha256.isEmpty());
+        const QString request = QStringLiteral("GET ") + modPath(mod.id);
+        const int originBefore = origin.requests().size();
+        const int edgeBefore = edge.requests().size();
+        QTemporaryDir gameDirectory;
+        GameContext game;
+        game.gameDirectory = QDir(gameDirectory.path());
+        QObject owner;
+
+        // Cancelled as the first part of the archive arrives: Qt hands on no more than the
+        // download's read buffer (1 MiB) at a time, less than the archive.
+        auto *firstTry = new ModInstallJob(&owner, mod, game);
+        firstTry->start();
+        auto *reply = firstTry->findChild<QNetworkReply *>();
+        QVERIFY(reply);
+        connect(reply, &QNetworkReply::readyRead, firstTry, &Job::cancel);
+        QCOMPARE(waitForEnd(firstTry), JobResult::Cancelled);
+        // Installed only once the whole file has the digest the catalogue gives.
+        auto *secondTry = new ModInstallJob(&owner, mod, game);
+        secondTry->start();
+        QCOMPARE(waitForEnd(secondTry), JobResult::Succeeded);
+        QTRY_COMPARE(edge.requests().mid(edgeBefore).filter(request).size(), 2);
+        QCOMPARE(edge.requests().mid(edgeBefore).filter(request).last(),
+                 request + QStringLiteral(" 206"));
+
+        const QString url = edge.baseUrl() + modPath(mod.id);
+        const QByteArray entityTag = curlGet(url, {clientEncodings}).header("ETag");
         QVERIFY(entityTag.startsWith('"'));
-        const int brokeAt = first.body.size() / 3;
-        const QStringList resumption {
-            clientEncodings, QStringLiteral("Range: bytes=%1-").arg(brokeAt),
-            QStringLiteral("If-Range: ") + QString::fromLatin1(entityTag)};
-
-        const HttpAnswer rest = curlGet(url, resumption);
-        QCOMPARE(rest.status, 206);
-        QCOMPARE(rest.header("Content-Range"),
-                 QStringLiteral("bytes %1-%2/%3")
-                     .arg(brokeAt)
-                     .arg(first.body.size() - 1)
-                     .arg(first.body.size())
-                     .toLatin1());
-        QCOMPARE(sha256(first.body.left(brokeAt) + rest.body),
-                 catalogue.digestOf(QStringLiteral("changing-mod")));
-
         const QString failure = catalogue.publishNext();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        const HttpAnswer changed = curlGet(url, resumption);
+        const HttpAnswer changed =
+            curlGet(url,
+                    {clientEncodings, QStringLiteral("Range: bytes=1000-"),
+                     QStringLiteral("If-Range: ") + QString::fromLatin1(entityTag)});
         QCOMPARE(changed.status, 200);
-        QCOMPARE(sha256(changed.body), catalogue.digestOf(QStringLiteral("changing-mod")));
+        QCOMPARE(sha256(changed.body), catalogue.digestOf(mod.id));
         QVERIFY(changed.header("ETag") != entityTag);
 
-        const QStringList reached = origin.requests().mid(before);
+        const QStringList reached = origin.requests().mid(originBefore);
         QVERIFY2(!reached.isEmpty() && reached.filter(QStringLiteral(" 206")).isEmpty(),
                  qPrintable(reached.join('\n')));
     }
