@@ -3,27 +3,20 @@
 #include "ExternalProgram.h"
 #include "TestArchive.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
 
-#include <cstdio>
 #include <functional>
-
-#include <unistd.h>
 
 namespace {
 
-// Large enough that a download at a limited rate lasts a few seconds.
+// Large enough that a download at a limited rate lasts a few seconds, and more than the program
+// takes of a download at a time (its 1 MiB read buffer).
 constexpr int changingModBytes = 1536 * 1024;
-
-const QStringList documents {QStringLiteral("api/core-versions"), QStringLiteral("api/modlist")};
 
 QString writeFile(const QString &path, const QByteArray &content)
 {
@@ -56,20 +49,6 @@ QJsonObject modRecord(const QString &id, const QString &version)
             {QStringLiteral("archive"), id + QStringLiteral(".zip")}};
 }
 
-// nginx's ETag is a file's time in seconds and its size: a file that changed needs a later second
-// than the one it replaces, or a cache asking whether its copy is still the same hears yes.
-QString giveLaterTime(const QString &path, const QString &replaced)
-{
-    const QDateTime replacedTime = QFileInfo(replaced).lastModified();
-    if (QFileInfo(path).lastModified().toSecsSinceEpoch() > replacedTime.toSecsSinceEpoch())
-        return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)
-        || !file.setFileTime(replacedTime.addSecs(1), QFileDevice::FileModificationTime))
-        return path + QStringLiteral(": ") + file.errorString();
-    return QString();
-}
-
 QString runSteps(const QList<std::function<QString()>> &steps)
 {
     for (const auto &step : steps) {
@@ -99,9 +78,7 @@ QString LiveCatalogue::make() const
 
 QString LiveCatalogue::publishNext()
 {
-    const QString previous = generation > 0 ? treeOf(generation) : QString();
     ++generation;
-    const QString tree = treeOf(generation);
     const QString manifest = sources() + QStringLiteral("/manifest.json");
     return runSteps({
         [&] {
@@ -122,11 +99,12 @@ QString LiveCatalogue::publishNext()
             return writeFile(manifest, QJsonDocument(content).toJson());
         },
         [&] {
-            return failureOf(
-                runProgram(QStringLiteral(VODAVI_PUBLISH_BINARY), {manifest, tree}, sources()));
+            const QString tree = folder + QStringLiteral("/tree-") + QString::number(generation);
+            const ProgramRun run = runProgram(QStringLiteral(VODAVI_PUBLISH_BINARY),
+                                              {QStringLiteral("--live"), live(), manifest, tree});
+            lastReport = QString::fromUtf8(run.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            return failureOf(run);
         },
-        [&] { return compressDocuments(tree); },
-        [&] { return previous.isEmpty() ? QString() : shareUnchangedFiles(previous, tree); },
     });
 }
 
@@ -135,83 +113,18 @@ QByteArray LiveCatalogue::served(const QString &relativePath) const
     return readFile(live() + QLatin1Char('/') + relativePath);
 }
 
-QString LiveCatalogue::digestOf(const QString &id) const
+QJsonArray LiveCatalogue::categories() const
 {
-    const QJsonArray categories =
-        QJsonDocument::fromJson(served(QStringLiteral("api/modlist"))).array();
-    for (const QJsonValue &category : categories) {
+    return QJsonDocument::fromJson(served(QStringLiteral("api/modlist"))).array();
+}
+
+Mod LiveCatalogue::mod(const QString &id) const
+{
+    for (const QJsonValue &category : categories()) {
         for (const QJsonValue &mod : category[QStringLiteral("mods")].toArray()) {
             if (mod[QStringLiteral("id")].toString() == id)
-                return mod[QStringLiteral("sha256")].toString();
+                return modFromJson(mod);
         }
     }
-    return QString();
-}
-
-QString LiveCatalogue::treeOf(int number) const
-{
-    return folder + QStringLiteral("/tree-") + QString::number(number);
-}
-
-QString LiveCatalogue::compressDocuments(const QString &tree) const
-{
-    const auto readable =
-        QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    for (const QString &document : documents) {
-        const QString path = tree + QLatin1Char('/') + document;
-        const QString failure = runSteps({
-            [&] {
-                return failureOf(runProgram(QStringLiteral("gzip"),
-                                            {QStringLiteral("-9"), QStringLiteral("--no-name"),
-                                             QStringLiteral("--keep"), path}));
-            },
-            [&] {
-                return failureOf(
-                    runProgram(QStringLiteral("brotli"), {QStringLiteral("--keep"), path}));
-            },
-        });
-        if (!failure.isEmpty())
-            return failure;
-        for (const QString &copy : {path + QStringLiteral(".gz"), path + QStringLiteral(".br")}) {
-            if (!QFile::setPermissions(copy, readable))
-                return copy + QStringLiteral(": cannot be made readable");
-        }
-    }
-    return QString();
-}
-
-QString LiveCatalogue::shareUnchangedFiles(const QString &previous, const QString &tree) const
-{
-    QDirIterator walk(tree, QDir::Files, QDirIterator::Subdirectories);
-    while (walk.hasNext()) {
-        const QString path = walk.next();
-        const QString before = previous + QLatin1Char('/') + QDir(tree).relativeFilePath(path);
-        if (!QFileInfo::exists(before))
-            continue;
-        if (readFile(path) != readFile(before)) {
-            const QString failure = giveLaterTime(path, before);
-            if (!failure.isEmpty())
-                return failure;
-            continue;
-        }
-        if (!QFile::remove(path)
-            || ::link(QFile::encodeName(before).constData(), QFile::encodeName(path).constData())
-                != 0)
-            return path + QStringLiteral(": cannot be made a link to ") + before;
-    }
-    return QString();
-}
-
-QString LiveCatalogue::switchToNewest() const
-{
-    const QString tree = treeOf(generation);
-    const QString next = live() + QStringLiteral(".next");
-    QFile::remove(next);
-    if (!QFile::link(tree, next))
-        return next + QStringLiteral(": the link cannot be made");
-    // rename(2) replaces the link in one step: every request sees one generation or the other.
-    if (std::rename(QFile::encodeName(next).constData(), QFile::encodeName(live()).constData())
-        != 0)
-        return live() + QStringLiteral(": the link cannot be switched");
-    return QString();
+    return Mod();
 }

@@ -3,12 +3,14 @@
 #include "LiveCatalogue.h"
 #include "LocalEdge.h"
 #include "LocalNginx.h"
-#include "TestData.h"
+#include "StartupExchanges.h"
 #include "TestMain.h"
+#include "jobs/ModInstallJob.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -45,6 +47,18 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// How a job that was started ends; failed when it does not end within 20 s.
+JobResult waitForEnd(Job *job)
+{
+    JobResult ended = JobResult::Failed;
+    bool finished = false;
+    QObject::connect(job, &Job::finished, job, [&](JobResult result) {
+        ended = result;
+        finished = true;
+    });
+    return QTest::qWaitFor([&] { return finished; }, 20000) ? ended : JobResult::Failed;
+}
+
 } // namespace
 
 // The published tree served by nginx (server/start-local) through a CDN edge (server/start-edge)
@@ -64,10 +78,10 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         failure = catalogue.publishNext();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        failure = catalogue.switchToNewest();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(origin.start(catalogue.live()), qPrintable(origin.error()));
         QVERIFY2(edge.start(origin.pullPort()), qPrintable(edge.error()));
+        // The program's jobs ask the edge; they read it once, at their first request.
+        qputenv("KAVRA_VODAVI_API_HOST", edge.host().toLatin1());
     }
 
     void documentsInTheEncodingAsked_data()
@@ -142,48 +156,42 @@ private slots:
               same.headerBytes);
     }
 
-    // Each start of the client asks for both documents, and clients start all the time. Through
-    // the edge the origin hears of each document once per lifetime: the requests that come
-    // while the edge asks wait for its answer, and an unchanged document costs a 304.
+    // Each start of the client asks for both documents, the catalogue with the ETag of the copy
+    // it kept, and clients start all the time. Through the edge the origin hears of each document
+    // once per lifetime at most: the requests that come while the edge asks wait for its answer,
+    // and an unchanged document costs a 304. The edge confirms each kept catalogue with a 304.
     void startUpExchangesSpareTheOrigin()
     {
-        const int rounds = 4;
-        const int exchangesPerRound = 250;
-        QByteArray transfers;
-        for (int exchange = 0; exchange < exchangesPerRound; ++exchange) {
-            for (const QString &document : documents)
-                transfers += "url = \"" + (edge.baseUrl() + documentPath(document)).toLatin1()
-                    + "\"\noutput = \"/dev/null\"\n";
-        }
-        const QString config = work.filePath(QStringLiteral("exchanges.curlrc"));
-        QFile configFile(config);
-        QVERIFY(configFile.open(QIODevice::WriteOnly) && configFile.write(transfers) > 0);
-        configFile.close();
+        const int exchanges = 1000;
+        const QJsonArray published = catalogue.categories();
+        QVERIFY(!published.isEmpty());
+        const int edgeBefore = edge.requests().size();
+        // The first keeps the catalogue for all the others, and has the edge keep both documents.
+        ExchangesOutcome outcome = runStartupExchanges(1, 1, published);
+        QCOMPARE(outcome.failures, QStringList());
+        QCOMPARE(outcome.withTheCatalogue, 1);
+        const int originBefore = origin.requests().size();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        outcome = runStartupExchanges(exchanges - 1, 8, published);
+        const qint64 took = elapsed.elapsed();
+        QCOMPARE(outcome.failures, QStringList());
+        QCOMPARE(outcome.ended, exchanges - 1);
+        QCOMPARE(outcome.withTheCatalogue, exchanges - 1);
 
-        const int before = origin.requests().size();
-        const qint64 lifetime = documentMaxAge * 1000;
-        int lifetimesBegun = 0;
-        for (int round = 0; round < rounds; ++round) {
-            QTest::qWait(int(lifetime) + 100);
-            QElapsedTimer elapsed;
-            elapsed.start();
-            const ProgramRun curl =
-                runProgram(QStringLiteral("curl"),
-                           {QStringLiteral("--silent"), QStringLiteral("--show-error"),
-                            QStringLiteral("--cacert"), testDataPath(QStringLiteral("ca.pem")),
-                            QStringLiteral("--header"), clientEncodings,
-                            QStringLiteral("--write-out"), QStringLiteral("%{http_code}\\n"),
-                            QStringLiteral("--parallel"), QStringLiteral("--parallel-max"),
-                            QStringLiteral("16"), QStringLiteral("--config"), config});
-            lifetimesBegun += int(elapsed.elapsed() / lifetime) + 1;
-            QCOMPARE(failureOf(curl), QString());
-            QCOMPARE(curl.output.count("200\n"), 2 * exchangesPerRound);
-        }
+        const QString catalogueRequest =
+            QStringLiteral("GET ") + documentPath(QStringLiteral("modlist"));
+        QTRY_COMPARE(edge.requests().mid(edgeBefore).filter(catalogueRequest).size(), exchanges);
+        const QStringList answered = edge.requests().mid(edgeBefore).filter(catalogueRequest);
+        QCOMPARE(answered.first(), catalogueRequest + QStringLiteral(" 200"));
+        QCOMPARE(answered.filter(QRegularExpression(QStringLiteral(" 304$"))).size(),
+                 exchanges - 1);
 
-        const QStringList reached = origin.requests().mid(before);
-        qInfo("%d start-up exchanges through the edge, in %d rounds a lifetime apart: %d requests "
-              "at the origin",
-              rounds * exchangesPerRound, rounds, int(reached.size()));
+        const QStringList reached = origin.requests().mid(originBefore);
+        qInfo("%d start-up exchanges through the edge in %lld ms after the first: %d requests at "
+              "the origin",
+              exchanges - 1, took, int(reached.size()));
+        const qint64 lifetimesBegun = took / (documentMaxAge * 1000) + 1;
         QVERIFY2(reached.size() <= documents.size() * lifetimesBegun,
                  qPrintable(reached.join('\n')));
         QCOMPARE(reached.filter(QRegularExpression(QStringLiteral(" 304$"))), reached);
@@ -193,20 +201,22 @@ private slots:
     // latest; once the new one has been served, the old one never is again.
     void newCatalogueWithinItsLifetime()
     {
-        QString failure = catalogue.publishNext();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         // The edge's copy of the old catalogue has run out: the next request has it refreshed just
-        // before the switch, so that it lasts as long past the switch as it can.
+        // before the publish, so that it lasts as long past the switch as it can.
         const qint64 lifetime = documentMaxAge * 1000;
         QTest::qWait(int(lifetime) + 100);
         const QString url = edge.baseUrl() + documentPath(QStringLiteral("modlist"));
         const QByteArray old = catalogue.served(QStringLiteral("api/modlist.gz"));
         QCOMPARE(curlGet(url, {clientEncodings}).body, old);
 
-        failure = catalogue.switchToNewest();
+        // Timed from before the publish, which switches the link as it ends: the old copy may
+        // be served no longer than a lifetime from here.
+        QElapsedTimer sincePublish;
+        sincePublish.start();
+        const QString failure = catalogue.publishNext();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QElapsedTimer sinceSwitch;
-        sinceSwitch.start();
+        QVERIFY2(catalogue.report().contains(QStringLiteral("Updated: changing-mod 1 -> 2")),
+                 qPrintable(catalogue.report().join('\n')));
         const QByteArray current = catalogue.served(QStringLiteral("api/modlist.gz"));
         QVERIFY(current != old);
 
@@ -216,11 +226,11 @@ private slots:
         const qint64 quietFrom = lifetime - 500;
         const qint64 quietUntil = lifetime + 100;
         bool currentSeen = false;
-        for (qint64 sent = sinceSwitch.elapsed(); sent < lifetime + 1000;
-             sent = sinceSwitch.elapsed()) {
+        for (qint64 sent = sincePublish.elapsed(); sent < lifetime + 1000;
+             sent = sincePublish.elapsed()) {
             if (sent >= quietFrom && sent < quietUntil) {
                 QTest::qWait(int(quietUntil - sent));
-                sent = sinceSwitch.elapsed();
+                sent = sincePublish.elapsed();
             }
             const HttpAnswer answer = curlGet(url, {clientEncodings});
             QVERIFY2(answer.failure.isEmpty(), qPrintable(answer.failure));
@@ -233,11 +243,12 @@ private slots:
             QVERIFY2(answer.body == old, "the edge served neither catalogue");
             QVERIFY2(
                 !currentSeen,
-                qPrintable(
-                    QStringLiteral("the old catalogue again, %1 ms after the switch").arg(sent)));
+                qPrintable(QStringLiteral("the old catalogue again, %1 ms after the publish began")
+                               .arg(sent)));
             QVERIFY2(
                 sent < lifetime,
-                qPrintable(QStringLiteral("the old catalogue %1 ms after the switch").arg(sent)));
+                qPrintable(
+                    QStringLiteral("the old catalogue %1 ms after the publish began").arg(sent)));
         }
         QVERIFY(currentSeen);
         QCOMPARE(curlGet(url).body, catalogue.served(QStringLiteral("api/modlist")));
@@ -250,8 +261,6 @@ private slots:
     // under way ends with the archive it started with, whole.
     void archivesMatchTheCurrentCatalogue()
     {
-        QString failure = catalogue.publishNext();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         const QStringList ids {QStringLiteral("changing-mod"), QStringLiteral("steady-mod")};
         for (const QString &id : ids) {
             const HttpAnswer answer = curlGet(edge.baseUrl() + modPath(id), {clientEncodings});
@@ -268,10 +277,10 @@ private slots:
                    curlGetArguments(edge.baseUrl() + modPath(ids[0]), {clientEncodings}, slowFile,
                                     {QStringLiteral("--limit-rate"), QStringLiteral("512k")}));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(slowFile).size() > 0, 10000);
-        QCOMPARE(slow.state(), QProcess::Running);
 
-        failure = catalogue.switchToNewest();
+        const QString failure = catalogue.publishNext();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(slow.state(), QProcess::Running);
         const int before = origin.requests().size();
         for (const QString &id : ids) {
             const HttpAnswer answer = curlGet(edge.baseUrl() + modPath(id), {clientEncodings});
@@ -288,43 +297,51 @@ private slots:
         QVERIFY2(readFile(slowFile) == oldArchive, "the slow download is not the old archive");
     }
 
-    // The client resumes a broken download with Range and If-Range on the ETag it was given: the
-    // rest when the archive is the same, the whole new archive when it changed since. The edge
-    // answers ranges from the whole archive it keeps; the origin never sees one.
+    // The program resumes a broken download with Range and If-Range on the ETag it was given:
+    // the edge answers the rest from the whole archive it keeps, and the origin never sees a
+    // range. Once the archive changed, an If-Range on the old ETag gets the whole new one.
     void resumedDownloadEndsWithTheCataloguesArchive()
     {
-        const QString url = edge.baseUrl() + modPath(QStringLiteral("changing-mod"));
-        const int before = origin.requests().size();
-        const HttpAnswer first = curlGet(url, {clientEncodings});
-        QCOMPARE(first.status, 200);
-        const QByteArray entityTag = first.header("ETag");
+        const Mod mod = catalogue.mod(QStringLiteral("changing-mod"));
+        QVERIFY(!mod.sha256.isEmpty());
+        const QString request = QStringLiteral("GET ") + modPath(mod.id);
+        const int originBefore = origin.requests().size();
+        const int edgeBefore = edge.requests().size();
+        QTemporaryDir gameDirectory;
+        GameContext game;
+        game.gameDirectory = QDir(gameDirectory.path());
+        QObject owner;
+
+        // Cancelled as the first part of the archive arrives: Qt hands on no more than the
+        // download's read buffer (1 MiB) at a time, less than the archive.
+        auto *firstTry = new ModInstallJob(&owner, mod, game);
+        firstTry->start();
+        auto *reply = firstTry->findChild<QNetworkReply *>();
+        QVERIFY(reply);
+        connect(reply, &QNetworkReply::readyRead, firstTry, &Job::cancel);
+        QCOMPARE(waitForEnd(firstTry), JobResult::Cancelled);
+        // Installed only once the whole file has the digest the catalogue gives.
+        auto *secondTry = new ModInstallJob(&owner, mod, game);
+        secondTry->start();
+        QCOMPARE(waitForEnd(secondTry), JobResult::Succeeded);
+        QTRY_COMPARE(edge.requests().mid(edgeBefore).filter(request).size(), 2);
+        QCOMPARE(edge.requests().mid(edgeBefore).filter(request).last(),
+                 request + QStringLiteral(" 206"));
+
+        const QString url = edge.baseUrl() + modPath(mod.id);
+        const QByteArray entityTag = curlGet(url, {clientEncodings}).header("ETag");
         QVERIFY(entityTag.startsWith('"'));
-        const int brokeAt = first.body.size() / 3;
-        const QStringList resumption {
-            clientEncodings, QStringLiteral("Range: bytes=%1-").arg(brokeAt),
-            QStringLiteral("If-Range: ") + QString::fromLatin1(entityTag)};
-
-        const HttpAnswer rest = curlGet(url, resumption);
-        QCOMPARE(rest.status, 206);
-        QCOMPARE(rest.header("Content-Range"),
-                 QStringLiteral("bytes %1-%2/%3")
-                     .arg(brokeAt)
-                     .arg(first.body.size() - 1)
-                     .arg(first.body.size())
-                     .toLatin1());
-        QCOMPARE(sha256(first.body.left(brokeAt) + rest.body),
-                 catalogue.digestOf(QStringLiteral("changing-mod")));
-
-        QString failure = catalogue.publishNext();
+        const QString failure = catalogue.publishNext();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        failure = catalogue.switchToNewest();
-        QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        const HttpAnswer changed = curlGet(url, resumption);
+        const HttpAnswer changed =
+            curlGet(url,
+                    {clientEncodings, QStringLiteral("Range: bytes=1000-"),
+                     QStringLiteral("If-Range: ") + QString::fromLatin1(entityTag)});
         QCOMPARE(changed.status, 200);
-        QCOMPARE(sha256(changed.body), catalogue.digestOf(QStringLiteral("changing-mod")));
+        QCOMPARE(sha256(changed.body), catalogue.digestOf(mod.id));
         QVERIFY(changed.header("ETag") != entityTag);
 
-        const QStringList reached = origin.requests().mid(before);
+        const QStringList reached = origin.requests().mid(originBefore);
         QVERIFY2(!reached.isEmpty() && reached.filter(QStringLiteral(" 206")).isEmpty(),
                  qPrintable(reached.join('\n')));
     }

@@ -1,5 +1,6 @@
 #include "LocalEdge.h"
 
+#include "AccessLog.h"
 #include "ExternalProgram.h"
 #include "LoopbackServers.h"
 #include "TestData.h"
@@ -37,9 +38,19 @@ bool LocalEdge::start(quint16 originPullPort)
     return false;
 }
 
+QString LocalEdge::host() const
+{
+    return QStringLiteral("127.0.0.1:%1").arg(listenPort);
+}
+
 QString LocalEdge::baseUrl() const
 {
-    return QStringLiteral("https://127.0.0.1:%1").arg(listenPort);
+    return QStringLiteral("https://") + host();
+}
+
+QStringList LocalEdge::requests() const
+{
+    return requestsInAccessLog(state + QStringLiteral("/logs/access.log"));
 }
 
 void LocalEdge::stop()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A CDN edge on loopback through server/start-edge, in front of a LocalNginx started with
 // originPull: Varnish keeps what the origin allows, and nginx terminates TLS in front of it with
@@ -17,7 +18,11 @@ public:
     bool start(quint16 originPullPort);
     QString error() const { return failure; }
 
+    // "127.0.0.1:<port>", for KAVRA_VODAVI_API_HOST.
+    QString host() const;
     QString baseUrl() const;
+    // Each request its TLS end answered, as "GET <path and query> <status>".
+    QStringList requests() const;
 
 private:
     void stop();
