@@ -49,7 +49,8 @@ std::optional<QJsonObject> readHead(QFile &file, const QString &url)
 } // namespace
 
 KeptDocument::KeptDocument(const QString &name, const QUrl &url)
-    : path(keptFolder() + QLatin1Char('/') + name), url(url.toString(QUrl::FullyEncoded))
+    : folder(keptFolder()), path(folder + QLatin1Char('/') + name),
+      url(url.toString(QUrl::FullyEncoded))
 {
 }
 
@@ -84,7 +85,7 @@ void KeptDocument::keep(const QByteArray &validator, const QByteArray &body) con
                                    {sha256Key, sha256Of(body)}})
             .toJson(QJsonDocument::Compact)
         + '\n';
-    QString failure = QDir().mkpath(keptFolder()) ? QString() : keptFolder();
+    QString failure = QDir().mkpath(folder) ? QString() : folder;
     if (failure.isEmpty())
         failure = writeFileDurably(path, [&](QIODevice &file) {
             return file.write(head) == head.size() && file.write(body) == body.size();

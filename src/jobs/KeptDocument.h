@@ -14,7 +14,8 @@
 class KeptDocument
 {
 public:
-    // name: the file's name in the folder of kept documents.
+    // name: the file's name in the folder of kept documents. Made where the application's
+    // identity may be read; the copy's own calls may then run on any thread.
     KeptDocument(const QString &name, const QUrl &url);
 
     // The validator of the copy kept for this address; empty when there is none.
@@ -27,6 +28,7 @@ public:
     void forget() const;
 
 private:
+    QString folder;
     QString path;
     QString url;
 };

@@ -28,6 +28,7 @@ namespace {
 // Ten times the catalogue of 100,000 mods: a document beyond it is not the server's own.
 constexpr qint64 maximumDocumentSize = 256 * 1024 * 1024;
 
+// Made on the window's thread, where the application's identity and the API host are read.
 KeptDocument keptCatalogue()
 {
     return KeptDocument(QStringLiteral("catalogue"), catalogueRequest().url());
@@ -156,12 +157,12 @@ void StartupExchange::takeCatalogueReply(QNetworkReply *reply)
     // that is one is kept for the next start.
     runOffThread<QJsonArray>(
         this,
-        [body = reply->readAll(), validator](WorkReport &) {
+        [body = reply->readAll(), validator, kept = keptCatalogue()](WorkReport &) {
             const std::optional<QJsonArray> categories = categoriesOf(body);
             if (categories)
-                keptCatalogue().keep(validator, body);
+                kept.keep(validator, body);
             else
-                keptCatalogue().forget();
+                kept.forget();
             return categories.value_or(QJsonArray());
         },
         [this](const QJsonArray &categories) { takeCatalogue(categories); });
@@ -173,8 +174,8 @@ void StartupExchange::takeUnchangedCatalogue()
 {
     runOffThread<std::optional<QJsonArray>>(
         this,
-        [validator = sentValidator](WorkReport &) -> std::optional<QJsonArray> {
-            const KeptDocument kept = keptCatalogue();
+        [validator = sentValidator,
+         kept = keptCatalogue()](WorkReport &) -> std::optional<QJsonArray> {
             const std::optional<QByteArray> body = kept.body(validator);
             std::optional<QJsonArray> categories = body ? categoriesOf(*body) : std::nullopt;
             if (!categories)
