@@ -162,7 +162,11 @@ private slots:
         QCOMPARE(nginx.requests(), updateRequests + newVersionRequests);
         QCOMPARE(processesOf(program).size(), 1);
 
-        QCOMPARE(filesUnder(home + QStringLiteral("/.local")), installedFiles(QString()));
+        // Beside what the installer put there, the program's own data: the catalogue it kept.
+        QStringList expectedFiles = installedFiles(QString())
+            << QStringLiteral("share/Tessvik/Kavra Vodavi/kept-documents/catalogue");
+        expectedFiles.sort();
+        QCOMPARE(filesUnder(home + QStringLiteral("/.local")), expectedFiles);
         QVERIFY(readFile(program) != outdated);
 
         // The desktop entry names the program by its full path: ~/.local/bin may not be in PATH.
