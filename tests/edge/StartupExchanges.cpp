@@ -16,6 +16,12 @@ ExchangesOutcome runStartupExchanges(int count, int atOnce, const QJsonArray &ex
     const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     QObject owner;
     QEventLoop loop;
+    // Ends the wait when no exchange ended for a while, however long all of them take: a build
+    // with sanitizers is some ten times slower.
+    QTimer stalled;
+    stalled.setSingleShot(true);
+    stalled.setInterval(30000);
+    QObject::connect(&stalled, &QTimer::timeout, &loop, &QEventLoop::quit);
     int started = 0;
     std::function<void()> startNext = [&] {
         auto *exchange = new StartupExchange(&owner, QDir(game.path()), cache);
@@ -31,6 +37,7 @@ ExchangesOutcome runStartupExchanges(int count, int atOnce, const QJsonArray &ex
         });
         QObject::connect(exchange, &Job::finished, [&] {
             ++outcome.ended;
+            stalled.start();
             if (started < count)
                 startNext();
             else if (outcome.ended == count)
@@ -42,10 +49,10 @@ ExchangesOutcome runStartupExchanges(int count, int atOnce, const QJsonArray &ex
         startNext();
     // Not QTest::qWaitFor: it sleeps 10 ms between its looks at the events, and an exchange has
     // half a dozen hops between threads and the network, each of which would wait for it.
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    stalled.start();
     loop.exec();
     if (outcome.ended < count)
-        outcome.failures.append(QStringLiteral("%1 of %2 exchanges ended within a minute")
+        outcome.failures.append(QStringLiteral("%1 of %2 exchanges ended; none more for 30 seconds")
                                     .arg(outcome.ended)
                                     .arg(count));
     return outcome;
