@@ -1,4 +1,5 @@
 #include "app/ApplicationIdentity.h"
+#include "app/Translations.h"
 #include "window/KavraVodavi.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     setApplicationIdentity();
+    installTranslations();
 
     KavraVodavi window;
     window.show();

@@ -17,6 +17,8 @@
 // version has its "Name" cell marked, with a tool tip that names both versions.
 class ModlistModel : public QAbstractTableModel
 {
+    Q_OBJECT
+
 public:
     enum Role { ModDetailsRole = Qt::UserRole + 1 };
 

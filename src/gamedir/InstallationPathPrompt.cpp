@@ -36,16 +36,15 @@ void InstallationPathPrompt::browse()
 void InstallationPathPrompt::validate()
 {
     const auto refuse = [this](const QString &text) {
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid input"), text,
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, tr("Invalid input"), text, QMessageBox::Ok, this);
         box.exec();
     };
     if (installationPath.isEmpty() || !QFileInfo(installationPath).isDir()) {
-        refuse(QStringLiteral("You must specify an installation path which exists."));
+        refuse(tr("You must specify an installation path which exists."));
         return;
     }
     if (!QFileInfo::exists(QDir(installationPath).filePath(gameExecutableName))) {
-        refuse(QStringLiteral("This appears to not be a complete Kavra directory."));
+        refuse(tr("This appears to not be a complete Kavra directory."));
         return;
     }
     // Relative to where the program was started: that place is not the same at the next start.

@@ -1,5 +1,6 @@
 #include "DiskSpace.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStorageInfo>
@@ -24,6 +25,7 @@ QString diskSpaceShortage(const QString &filePath, qint64 bytes)
     const qint64 available = disk.bytesAvailable();
     if (available < 0 || bytes <= available - reserveBytes)
         return QString();
-    return QStringLiteral("Not enough free disk space for the download: %1 needed, %2 free.")
+    return QCoreApplication::translate(
+               "DiskSpace", "Not enough free disk space for the download: %1 needed, %2 free.")
         .arg(sizeText(bytes), sizeText(available));
 }

@@ -21,17 +21,12 @@ constexpr qint64 spaceCheckInterval = 16 * 1024 * 1024;
 // An error page longer than this is no page but a server that will not stop.
 constexpr qint64 longestErrorPage = 1024 * 1024;
 
-QString errorLine(const QString &reason)
-{
-    return QStringLiteral("ERROR: ") + reason;
-}
-
 QString fileErrorLine(QFile *target)
 {
     // Qt keeps no reason for a short write ("Unknown error"); one more flush runs into the
     // system's own (disk full, file too large) and records it.
     target->flush();
-    return errorLine(target->errorString());
+    return Job::errorLine(target->errorString());
 }
 
 } // namespace
@@ -61,7 +56,7 @@ Download::Download(Job *job, const QUrl &url, const QString &expectedSha256, QFi
     TransferLimits limits;
     limits.refuseRedirects = true;
     watch = new ReplyWatch(reply, limits);
-    connect(job, &Job::cancelling, this, [this] { stop(QStringLiteral("Cancelled.")); });
+    connect(job, &Job::cancelling, this, [this] { stop(tr("Cancelled.")); });
     connect(reply, &QNetworkReply::downloadProgress, job, [this](qint64 received, qint64 total) {
         emit this->job->progress(resumedAt + received, total > 0 ? resumedAt + total : 0);
     });
@@ -111,7 +106,7 @@ bool Download::startsWhereAsked(int status)
     }
     const QByteArray range = reply->rawHeader("Content-Range");
     if (!range.startsWith("bytes " + QByteArray::number(resumedAt) + '-')) {
-        stop(QStringLiteral("The server sent another part of the file than the one asked for."));
+        stop(tr("The server sent another part of the file than the one asked for."));
         return false;
     }
     return true;
@@ -133,7 +128,7 @@ void Download::drain()
         // The reply's error says what happened.
         skippedLength += reply->skip(reply->bytesAvailable());
         if (skippedLength > longestErrorPage)
-            stop(QStringLiteral("The server answered HTTP %1 and would not stop sending.")
+            stop(tr("The server answered HTTP %1 and would not stop sending.")
                      .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
         return;
     }
@@ -199,7 +194,7 @@ void Download::compareDigest(const QString &digest)
         return;
     }
     mismatched = true;
-    onEnd(errorLine(QStringLiteral("Downloaded data has incorrect hash.")));
+    onEnd(Job::errorLine(tr("Downloaded data has incorrect hash.")));
 }
 
 void Download::handOver()

@@ -22,6 +22,6 @@ void DownloadJob::start()
         // A plain file would stay behind at whatever size it reached.
         target->remove();
         delete target;
-        endStoppedDownload(failureLine, QStringLiteral("Cancelled the download."));
+        endStoppedDownload(failureLine, tr("Cancelled the download."));
     });
 }

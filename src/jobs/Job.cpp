@@ -25,7 +25,12 @@ bool Job::confirmed(const QString &title, const QString &text)
 void Job::showErrorBox(const QString &text)
 {
     result = JobResult::Failed;
-    showBox(JobBox::Kind::Critical, QStringLiteral("Error"), text);
+    showBox(JobBox::Kind::Critical, tr("Error"), text);
+}
+
+QString Job::errorLine(const QString &reason)
+{
+    return tr("ERROR: %1").arg(reason);
 }
 
 void Job::reportFailure(const QString &line, const QString &boxText)
@@ -36,7 +41,7 @@ void Job::reportFailure(const QString &line, const QString &boxText)
 
 void Job::reportDownloadFailure(const QString &line)
 {
-    reportFailure(line, QString::fromLatin1(BoxText::downloadingDataFailed));
+    reportFailure(line, BoxText::translated(BoxText::downloadingDataFailed));
 }
 
 void Job::endStoppedDownload(const QString &failureLine, const QString &cancelledLine)

@@ -14,7 +14,7 @@ namespace {
 
 QString downloadingModFailed()
 {
-    return QString::fromLatin1(BoxText::downloadingModFailed);
+    return BoxText::translated(BoxText::downloadingModFailed);
 }
 
 // The id as a query value: "&", "#", "+" or "%" in it cannot change the request.
@@ -35,7 +35,7 @@ bool extractArchiveFile(const QString &path, const QString &directory, const Sto
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        report.statusLine(QStringLiteral("ERROR: ") + file.errorString());
+        report.statusLine(Job::errorLine(file.errorString()));
         return false;
     }
     const qint64 size = file.size();
@@ -56,12 +56,11 @@ void ModArchiveJob::start()
     archive = std::make_unique<PartialDownload>(mod.id, mod.sha256);
     if (!archive->open()) {
         archive.reset();
-        reportFailure(QStringLiteral("ERROR: Can't create temporary file!"),
-                      downloadingModFailed());
+        reportFailure(tr("ERROR: Can't create temporary file!"), downloadingModFailed());
         end();
         return;
     }
-    emit statusLine(QStringLiteral("Downloading ") + quotedName(mod) + QStringLiteral("..."));
+    emit statusLine(tr("Downloading %1...").arg(quotedName(mod)));
     emit busy();
     download = new Download(
         this, apiUrl(modDownloadPath(mod.id)), mod.sha256, &archive->file(),
@@ -98,7 +97,7 @@ void ModArchiveJob::discardArchive()
 
 QString ModArchiveJob::cancelledLine() const
 {
-    return QStringLiteral("Cancelled installing ") + quotedName(mod) + QStringLiteral(".");
+    return tr("Cancelled installing %1.").arg(quotedName(mod));
 }
 
 void ModArchiveJob::endCancelled()
@@ -109,7 +108,7 @@ void ModArchiveJob::endCancelled()
 
 void ModArchiveJob::extract()
 {
-    emit statusLine(QStringLiteral("Extracting ") + quotedName(mod) + QStringLiteral("..."));
+    emit statusLine(tr("Extracting %1...").arg(quotedName(mod)));
     // Read through a handle of its own off this thread.
     archive->file().close();
     extractionStop = std::make_shared<StopFlag>();
@@ -120,7 +119,7 @@ void ModArchiveJob::extract()
             Extraction extraction;
             extraction.folder.reset(new StagingFolder(gameDirectory), DeleteOffThread());
             if (!extraction.folder->isValid()) {
-                report.statusLine(QStringLiteral("ERROR: Archive is empty."));
+                report.statusLine(tr("ERROR: Archive is empty."));
                 return extraction;
             }
             extraction.extracted =

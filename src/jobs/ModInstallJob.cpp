@@ -34,8 +34,8 @@ bool isEmptyDirectory(const QString &path)
 
 QString installationFailedText()
 {
-    return QStringLiteral("An error occurred installing the mod. See the status bar for more "
-                          "information and try again later.");
+    return ModInstallJob::tr("An error occurred installing the mod. See the status bar for more "
+                             "information and try again later.");
 }
 
 enum class StageEnd { Done, Failed, Cancelled };
@@ -58,14 +58,14 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
                        RecordedInstallation &installation, const StopFlag &stop, WorkReport &report)
 {
     const auto failWith = [&report](const QString &line) {
-        report.statusLine(QStringLiteral("ERROR: ") + line);
+        report.statusLine(Job::errorLine(line));
         return StageEnd::Failed;
     };
     // How long a patcher takes is not known; the merge shows its files.
     report.progress(0, 0);
     const auto announceTakingBack = [&mod, &report](const QString &installed) {
-        report.statusLine(QStringLiteral("Removing version ") + visibleText(installed)
-                          + QStringLiteral(" of ") + quotedName(mod) + QStringLiteral("..."));
+        report.statusLine(ModInstallJob::tr("Removing version %1 of %2...")
+                              .arg(visibleText(installed), quotedName(mod)));
     };
     if (!installation.takeBackOtherVersion(mod.version, announceTakingBack) || !installation.open())
         return failWith(installation.error());
@@ -81,7 +81,7 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
         return StageEnd::Failed;
 
     if (isEmptyDirectory(extracted.path()))
-        return failWith(QStringLiteral("Downloaded archive is empty. Report this as a bug."));
+        return failWith(ModInstallJob::tr("Downloaded archive is empty. Report this as a bug."));
 
     if (!installation.plan(head))
         return failWith(installation.error());
@@ -96,8 +96,8 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
         return error.isEmpty() ? StageEnd::Cancelled : failWith(error);
     }
     case RecordedInstallation::MergeResult::CopyFailed:
-        return failWith(QStringLiteral("Failed to copy files to Kavra directory. The mod may be "
-                                       "partially installed."));
+        return failWith(ModInstallJob::tr("Failed to copy files to Kavra directory. The mod may be "
+                                          "partially installed."));
     case RecordedInstallation::MergeResult::NotSaved:
         return failWith(installation.error());
     }
@@ -106,16 +106,17 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
 
 QString overlapQuestion(const Mod &mod, const QList<ModOverlap> &overlaps)
 {
-    QString text = QStringLiteral("Installing ") + quotedName(mod)
-        + QStringLiteral(" would replace files that other installed mods wrote:\n");
+    QString text =
+        ModInstallJob::tr("Installing %1 would replace files that other installed mods wrote:")
+            .arg(quotedName(mod))
+        + QLatin1Char('\n');
     for (const ModOverlap &overlap : overlaps) {
-        text += QStringLiteral("\n") + quotedName(Mod {overlap.modId, overlap.displayName, {}, {}})
-            + QStringLiteral(": ") + QString::number(overlap.files)
-            + (overlap.files == 1 ? QStringLiteral(" file") : QStringLiteral(" files"));
+        text += QLatin1Char('\n')
+            + ModInstallJob::tr("%1: %n file(s)", nullptr, overlap.files)
+                  .arg(quotedName(Mod {overlap.modId, overlap.displayName, {}, {}}));
     }
-    return text
-        + QStringLiteral("\n\nUninstalling any of them later still gives back what each one "
-                         "found.");
+    return text + QStringLiteral("\n\n")
+        + ModInstallJob::tr("Uninstalling any of them later still gives back what each one found.");
 }
 
 struct DeleteListOutcome
@@ -147,8 +148,7 @@ void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extra
         [this, extracted, installation](const QList<ModOverlap> &overlaps) {
             if (cancelRequested()
                 || (!overlaps.isEmpty()
-                    && !confirmed(QStringLiteral("Mods Overlap"),
-                                  overlapQuestion(mod, overlaps)))) {
+                    && !confirmed(tr("Mods Overlap"), overlapQuestion(mod, overlaps)))) {
                 endCancelled();
                 return;
             }
@@ -195,7 +195,7 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
 {
     recordInstalledVersion(mod.id, mod.version);
     emit modInstalled();
-    emit statusLine(QStringLiteral("Done."));
+    emit statusLine(tr("Done."));
 
     runOffThread<DeleteListOutcome>(
         this,
@@ -226,12 +226,11 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
                 return;
             }
             if (!outcome.error.isEmpty()) {
-                reportFailure(QStringLiteral("ERROR: ") + outcome.error, installationFailedText());
+                reportFailure(errorLine(outcome.error), installationFailedText());
             } else if (outcome.notes) {
-                showBox(JobBox::Kind::Information, QStringLiteral("Mod information"),
-                        QStringLiteral("The mod has successfully installed. It has the following "
-                                       "notes:\n\n")
-                            + *outcome.notes);
+                showBox(JobBox::Kind::Information, tr("Mod information"),
+                        tr("The mod has successfully installed. It has the following notes:")
+                            + QStringLiteral("\n\n") + *outcome.notes);
             }
             endIdle();
         });

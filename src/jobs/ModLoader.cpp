@@ -2,6 +2,7 @@
 
 #include "base/crypto/FileDigest.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -34,15 +35,15 @@ QString placeModLoader(const QDir &extracted, const QDir &gameDirectory)
     const QFileInfo sourceInfo(extracted.filePath(modLoaderFileName));
     // A link in the archive could name any file on this machine.
     if (!sourceInfo.isFile() || sourceInfo.isSymLink())
-        return QStringLiteral("ERROR: Mod loader missing from archive.");
+        return QCoreApplication::translate("ModLoader", "ERROR: Mod loader missing from archive.");
     removeIfDigestIs(gameDirectory.filePath(QStringLiteral("version.dll")),
                      obsoleteVersionDllSha256);
     const QString target = gameDirectory.filePath(modLoaderFileName);
     const QFileInfo targetInfo(target);
     if ((targetInfo.exists() || targetInfo.isSymLink()) && !QFile::remove(target))
-        return QStringLiteral("ERROR: Failed to replace mod loader.");
+        return QCoreApplication::translate("ModLoader", "ERROR: Failed to replace mod loader.");
     if (!QFile::copy(sourceInfo.filePath(), target))
-        return QStringLiteral("ERROR: Failed to install mod loader.");
+        return QCoreApplication::translate("ModLoader", "ERROR: Failed to install mod loader.");
     return QString();
 }
 

@@ -32,12 +32,11 @@ void ModLoaderJob::installExtracted(const std::shared_ptr<StagingFolder> &extrac
         [this](const QString &failureLine) {
             if (!failureLine.isEmpty()) {
                 reportFailure(failureLine,
-                              QStringLiteral("An error occurred installing the mod loader. See the "
-                                             "status bar for more information and try again "
-                                             "later."));
+                              tr("An error occurred installing the mod loader. See the status bar "
+                                 "for more information and try again later."));
             } else {
                 emit modLoaderInstalled();
-                emit statusLine(QStringLiteral("Done."));
+                emit statusLine(tr("Done."));
             }
             endIdle();
         });

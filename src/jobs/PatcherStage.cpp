@@ -4,18 +4,21 @@
 #include "base/trust/SignerCertificateCheck.h"
 #include "jobs/OffThread.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 
 bool runVerifiedPatcher(const Mod &mod, const QString &patcherPath, const QDir &gameDirectory,
                         bool *ranPatcher, WorkReport &report)
 {
-    report.statusLine(QStringLiteral("Verifying patcher in ") + quotedName(mod)
-                      + QStringLiteral("..."));
+    report.statusLine(QCoreApplication::translate("PatcherStage", "Verifying patcher in %1...")
+                          .arg(quotedName(mod)));
     if (!verifySignerCertificate(QStringLiteral(":/Certificates/mod.cer"), patcherPath)) {
-        report.statusLine(QStringLiteral("ERROR: Failed to verify patcher."));
+        report.statusLine(
+            QCoreApplication::translate("PatcherStage", "ERROR: Failed to verify patcher."));
         return false;
     }
-    report.statusLine(QStringLiteral("Applying ") + quotedName(mod) + QStringLiteral("..."));
+    report.statusLine(
+        QCoreApplication::translate("PatcherStage", "Applying %1...").arg(quotedName(mod)));
     *ranPatcher = true;
     const PatcherOutcome outcome = runPatcher(patcherPath, gameDirectory);
     switch (outcome.result) {
@@ -23,13 +26,16 @@ bool runVerifiedPatcher(const Mod &mod, const QString &patcherPath, const QDir &
         return true;
     case PatcherResult::NotLoaded:
         qDebug().noquote() << outcome.text;
-        report.statusLine(QStringLiteral("ERROR: Failed to load patcher."));
+        report.statusLine(
+            QCoreApplication::translate("PatcherStage", "ERROR: Failed to load patcher."));
         return false;
     case PatcherResult::NoPatchExport:
-        report.statusLine(QStringLiteral("ERROR: Patcher is invalid."));
+        report.statusLine(
+            QCoreApplication::translate("PatcherStage", "ERROR: Patcher is invalid."));
         return false;
     case PatcherResult::Failed:
-        report.statusLine(QStringLiteral("ERROR: Patching failed: ") + outcome.text);
+        report.statusLine(QCoreApplication::translate("PatcherStage", "ERROR: Patching failed: %1")
+                              .arg(outcome.text));
         return false;
     }
     return false;

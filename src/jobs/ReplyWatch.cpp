@@ -1,7 +1,9 @@
 #include "ReplyWatch.h"
 
+#include "jobs/Job.h"
 #include "jobs/PeerCertificate.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -32,7 +34,8 @@ ReplyWatch::ReplyWatch(QNetworkReply *reply, const TransferLimits &limits)
     stallTimer.setSingleShot(true);
     stallTimer.setInterval(stallMilliseconds());
     connect(&stallTimer, &QTimer::timeout, this, [this] {
-        stop(QStringLiteral("The server stopped answering: nothing arrived for %1 seconds.")
+        stop(QCoreApplication::translate(
+                 "ReplyWatch", "The server stopped answering: nothing arrived for %1 seconds.")
                  .arg(stallTimer.interval() / 1000.0));
     });
     const auto arrived = [this] { stallTimer.start(); };
@@ -54,8 +57,9 @@ void ReplyWatch::checkAnswer()
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (limits.refuseRedirects && status >= 300 && status < 400) {
-        stop(QStringLiteral("The server answered with a redirect (HTTP %1), which downloads do not "
-                            "follow.")
+        stop(QCoreApplication::translate("ReplyWatch",
+                                         "The server answered with a redirect (HTTP %1), which "
+                                         "downloads do not follow.")
                  .arg(status));
         return;
     }
@@ -65,7 +69,7 @@ void ReplyWatch::checkAnswer()
 void ReplyWatch::refuseBeyondBound(qint64 bodySize)
 {
     if (limits.maximumBody >= 0 && bodySize > limits.maximumBody)
-        stop(QStringLiteral("The server's answer is larger than %1.")
+        stop(QCoreApplication::translate("ReplyWatch", "The server's answer is larger than %1.")
                  .arg(sizeText(limits.maximumBody)));
 }
 
@@ -89,11 +93,12 @@ void ReplyWatch::stop(const QString &why)
 QString ReplyWatch::failureLine() const
 {
     if (!reason.isEmpty())
-        return QStringLiteral("ERROR: ") + reason;
+        return Job::errorLine(reason);
     if (reply->error() == QNetworkReply::NoError)
         return QString();
     if (reply->error() == QNetworkReply::SslHandshakeFailedError && !certificateProblems.isEmpty())
-        return QStringLiteral("ERROR: The server's certificate was refused: ")
-            + certificateProblems;
-    return QStringLiteral("ERROR: ") + reply->errorString();
+        return Job::errorLine(
+            QCoreApplication::translate("ReplyWatch", "The server's certificate was refused: %1")
+                .arg(certificateProblems));
+    return Job::errorLine(reply->errorString());
 }

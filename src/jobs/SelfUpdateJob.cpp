@@ -17,7 +17,7 @@ SelfUpdateJob::SelfUpdateJob(QObject *parent, const QUrl &installerUrl,
 
 void SelfUpdateJob::start()
 {
-    emit statusLine(QStringLiteral("Downloading update ") + version + QStringLiteral("..."));
+    emit statusLine(tr("Downloading update %1...").arg(version));
     new Download(this, installerUrl, QString(), installer.get(),
                  [this](const QString &failureLine) {
                      if (failureLine.isEmpty() && !cancelRequested()) {
@@ -26,7 +26,7 @@ void SelfUpdateJob::start()
                      }
                      installer->remove();
                      installer.reset();
-                     endStoppedDownload(failureLine, QStringLiteral("Cancelled the update."));
+                     endStoppedDownload(failureLine, tr("Cancelled the update."));
                  });
 }
 
@@ -36,7 +36,7 @@ void SelfUpdateJob::install()
     const QString installerPath = installer->fileName();
     installer.reset();
 
-    emit statusLine(QStringLiteral("Verifying update ") + version + QStringLiteral("..."));
+    emit statusLine(tr("Verifying update %1...").arg(version));
     runOffThread<bool>(
         this,
         [installerPath, signature = signature](WorkReport &) {
@@ -46,11 +46,10 @@ void SelfUpdateJob::install()
         [this, installerPath](const bool &verified) {
             if (!verified) {
                 QFile::remove(installerPath);
-                reportFailure(QStringLiteral("ERROR: Could not validate the installer!"),
-                              QString::fromLatin1(BoxText::downloadingUpdateFailed));
+                reportFailure(tr("ERROR: Could not validate the installer!"),
+                              BoxText::translated(BoxText::downloadingUpdateFailed));
             } else {
-                emit statusLine(QStringLiteral("Installing update ") + version
-                                + QStringLiteral("..."));
+                emit statusLine(tr("Installing update %1...").arg(version));
 #ifndef Q_OS_WIN
                 // Runnable only now that its signature holds.
                 QFile::setPermissions(installerPath,
@@ -60,9 +59,8 @@ void SelfUpdateJob::install()
                 QProcess process;
                 process.setProgram(installerPath);
                 if (!process.startDetached()) {
-                    showErrorBox(QStringLiteral("Failed to launch the installer. Please try again "
-                                                "or update by redownloading the installer from "
-                                                "the website."));
+                    showErrorBox(tr("Failed to launch the installer. Please try again or update "
+                                    "by redownloading the installer from the website."));
                 }
             }
             emit exitRequested();

@@ -55,7 +55,7 @@ void StartupExchange::send(const QNetworkRequest &request,
                            void (StartupExchange::*take)(QNetworkReply *))
 {
     if (cancelRequested()) {
-        reportCancelled(QStringLiteral("Cancelled: the catalogue was not loaded."));
+        reportCancelled(tr("Cancelled: the catalogue was not loaded."));
         endExchange();
         return;
     }
@@ -70,7 +70,7 @@ void StartupExchange::cancel()
 {
     Job::cancel();
     if (watch)
-        watch->stop(QStringLiteral("Cancelled."));
+        watch->stop(tr("Cancelled."));
 }
 
 bool StartupExchange::failed(QNetworkReply *reply)
@@ -79,15 +79,15 @@ bool StartupExchange::failed(QNetworkReply *reply)
     const QString failureLine = watch->failureLine();
     watch = nullptr;
     if (cancelRequested()) {
-        reportCancelled(QStringLiteral("Cancelled: the catalogue was not loaded."));
+        reportCancelled(tr("Cancelled: the catalogue was not loaded."));
         endExchange();
         return true;
     }
     if (failureLine.isEmpty())
         return false;
     reportFailure(failureLine,
-                  QStringLiteral("Could not connect to the server. See the status bar for more "
-                                 "information and try again later."));
+                  tr("Could not connect to the server. See the status bar for more information "
+                     "and try again later."));
     endExchange();
     return true;
 }
@@ -124,12 +124,12 @@ void StartupExchange::takeModLoaderCheck(const VersionDocument &document, bool i
 {
     emit modLoaderReported(document.modLoaderArchive, installedDiffers);
     if (document.modLoaderArchive.isEmpty()) {
-        showErrorBox(QStringLiteral("Could not retrieve all required information from the server. "
-                                    "Please try again later."));
+        showErrorBox(tr("Could not retrieve all required information from the server. Please "
+                        "try again later."));
         quitAfter();
         return;
     }
-    emit statusLine(QStringLiteral("Downloading available mods..."));
+    emit statusLine(tr("Downloading available mods..."));
     requestCatalogue(keptCatalogue().validator());
 }
 
@@ -193,34 +193,32 @@ void StartupExchange::takeUnchangedCatalogue()
 void StartupExchange::takeCatalogue(const QJsonArray &categories)
 {
     emit catalogueReceived(categories);
-    emit statusLine(QStringLiteral("Ready."));
+    emit statusLine(tr("Ready."));
     endExchange();
 }
 
 void StartupExchange::startSelfUpdate(const VersionDocument &document)
 {
     if (document.installerUrl.isEmpty()) {
-        showBox(JobBox::Kind::Warning, QStringLiteral("Outdated"),
-                QStringLiteral("An update to Kavra Vodavi is available. Please update by "
-                               "redownloading the installer from the website."));
+        showBox(JobBox::Kind::Warning, tr("Outdated"),
+                tr("An update to Kavra Vodavi is available. Please update by redownloading the "
+                   "installer from the website."));
         quitAfter();
         return;
     }
-    showBox(JobBox::Kind::Warning, QStringLiteral("Outdated"),
-            QStringLiteral("An update to Kavra Vodavi is available. The update will now "
-                           "download."));
-    emit statusLine(QStringLiteral("Preparing for update ") + document.version
-                    + QStringLiteral("..."));
+    showBox(JobBox::Kind::Warning, tr("Outdated"),
+            tr("An update to Kavra Vodavi is available. The update will now download."));
+    emit statusLine(tr("Preparing for update %1...").arg(document.version));
 
     QString failure;
     auto installer =
         std::make_unique<QFile>(cache.absoluteFilePath(QStringLiteral("installer.exe")));
     if (!cache.mkpath(cache.absolutePath()))
-        failure = QStringLiteral("ERROR: Can't create a directory to download the update!");
+        failure = tr("ERROR: Can't create a directory to download the update!");
     else if (!installer->open(QIODevice::ReadWrite))
-        failure = QStringLiteral("ERROR: Can't create a file to download the update!");
+        failure = tr("ERROR: Can't create a file to download the update!");
     if (!failure.isEmpty()) {
-        reportFailure(failure, QString::fromLatin1(BoxText::downloadingUpdateFailed));
+        reportFailure(failure, BoxText::translated(BoxText::downloadingUpdateFailed));
         quitAfter();
         return;
     }

@@ -12,7 +12,7 @@ UninstallJob::UninstallJob(QObject *parent, const Mod &mod, const QDir &gameDire
 void UninstallJob::start()
 {
     emit busy();
-    emit statusLine(QStringLiteral("Uninstalling ") + quotedName(mod) + QStringLiteral("..."));
+    emit statusLine(tr("Uninstalling %1...").arg(quotedName(mod)));
     runOffThread<UninstallOutcome>(
         this,
         [gameDirectory = gameDirectory, id = mod.id](WorkReport &) {
@@ -20,22 +20,22 @@ void UninstallJob::start()
         },
         [this](const UninstallOutcome &outcome) {
             if (!outcome.succeeded) {
-                reportFailure(QStringLiteral("ERROR: ") + outcome.error,
-                              QStringLiteral("An error occurred uninstalling the mod. See the "
-                                             "status bar for more information and try again "
-                                             "later."));
+                reportFailure(errorLine(outcome.error),
+                              tr("An error occurred uninstalling the mod. See the status bar for "
+                                 "more information and try again later."));
                 endIdle();
                 return;
             }
             forgetInstalledVersion(mod.id);
             emit modUninstalled();
-            emit statusLine(QStringLiteral("Done."));
+            emit statusLine(tr("Done."));
             if (!outcome.leftAsTheyAre.isEmpty()) {
-                showBox(JobBox::Kind::Warning, QStringLiteral("Uninstall"),
-                        QString::number(outcome.leftAsTheyAre.size())
-                            + QStringLiteral(" file(s) changed since ") + quotedName(mod)
-                            + QStringLiteral(" was installed were left as they are:\n\n")
-                            + outcome.leftAsTheyAre.join(QLatin1Char('\n')));
+                showBox(
+                    JobBox::Kind::Warning, tr("Uninstall"),
+                    tr("%n file(s) changed since %1 was installed were left as they are:", nullptr,
+                       outcome.leftAsTheyAre.size())
+                            .arg(quotedName(mod))
+                        + QStringLiteral("\n\n") + outcome.leftAsTheyAre.join(QLatin1Char('\n')));
             }
             endIdle();
         });

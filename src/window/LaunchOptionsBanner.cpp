@@ -3,13 +3,16 @@
 #include "gamedir/LaunchOptionsSuggestion.h"
 
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 void KavraVodavi::suggestLaunchOptions()
 {
     const std::optional<QString> line = launchOptionsToSuggest(game.gameDirectory);
-    if (line)
+    if (line) {
+        ui.launchOptionsLine->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         ui.launchOptionsLine->setText(*line);
+    }
     ui.launchOptionsWidget->setVisible(line.has_value());
 }
 

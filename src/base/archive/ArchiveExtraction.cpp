@@ -4,6 +4,7 @@
 #include "base/archive/ArchiveStatus.h"
 #include "base/archive/EntryConfinement.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -23,7 +24,7 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
 {
     const QString refusal = confineEntry(entry, root);
     if (!refusal.isEmpty()) {
-        report(QStringLiteral("ERROR: ") + refusal);
+        report(archiveErrorLine(refusal));
         return true;
     }
 
@@ -31,7 +32,9 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
         refuseWritesThroughLinks(writer);
     const int header = archive_write_header(writer, entry);
     if (header < ARCHIVE_OK) {
-        report(archiveProblemLine(header, writer, QStringLiteral("Failed to create an entry")));
+        report(archiveProblemLine(
+            header, writer,
+            QCoreApplication::translate("ArchiveExtraction", "Failed to create an entry")));
     } else if (carriesData(entry)) {
         // A warning here means the file is cut short or damaged.
         if (copyArchiveEntryData(reader, writer, report, stop) != ARCHIVE_OK)
@@ -40,7 +43,9 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
 
     const int finish = archive_write_finish_entry(writer);
     if (finish < ARCHIVE_OK) {
-        report(archiveProblemLine(finish, writer, QStringLiteral("Failed to finish an entry")));
+        report(archiveProblemLine(
+            finish, writer,
+            QCoreApplication::translate("ArchiveExtraction", "Failed to finish an entry")));
         return finish >= ARCHIVE_WARN;
     }
     return true;
@@ -55,8 +60,9 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
     const ArchiveWriter writer = newDiskWriter();
     const ArchiveReader reader = newArchiveReader();
     if (archive_read_open_fd(reader.get(), fileDescriptor, readBlockSize) != ARCHIVE_OK) {
-        report(QStringLiteral("ERROR: ")
-               + archiveErrorText(reader.get(), QStringLiteral("Failed to open the archive")));
+        report(archiveErrorLine(archiveErrorText(
+            reader.get(),
+            QCoreApplication::translate("ArchiveExtraction", "Failed to open the archive"))));
         return false;
     }
 
@@ -69,8 +75,9 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
         if (stop && stop->isRaised())
             return false;
         if (header < ARCHIVE_OK) {
-            report(archiveProblemLine(header, reader.get(),
-                                      QStringLiteral("Failed to read the next entry")));
+            report(archiveProblemLine(
+                header, reader.get(),
+                QCoreApplication::translate("ArchiveExtraction", "Failed to read the next entry")));
             if (header < ARCHIVE_WARN)
                 return false;
             // A retry leaves no valid entry; the reader can still go on to the next one.
@@ -98,14 +105,18 @@ int copyArchiveEntryData(archive *reader, archive *writer, const ArchiveProblemS
         if (read == ARCHIVE_EOF)
             return ARCHIVE_OK;
         if (read < ARCHIVE_OK) {
-            report(archiveProblemLine(read, reader,
-                                      QStringLiteral("Failed to read the data of an entry")));
+            report(archiveProblemLine(
+                read, reader,
+                QCoreApplication::translate("ArchiveExtraction",
+                                            "Failed to read the data of an entry")));
             return read;
         }
         const la_ssize_t written = archive_write_data_block(writer, block, size, offset);
         if (written < ARCHIVE_OK) {
-            report(archiveProblemLine(int(written), writer,
-                                      QStringLiteral("Failed to write the data of an entry")));
+            report(archiveProblemLine(
+                int(written), writer,
+                QCoreApplication::translate("ArchiveExtraction",
+                                            "Failed to write the data of an entry")));
             return int(written);
         }
     }

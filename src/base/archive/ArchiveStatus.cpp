@@ -1,5 +1,6 @@
 #include "ArchiveStatus.h"
 
+#include <QCoreApplication>
 #include <archive.h>
 
 QString archiveErrorText(archive *handle, const QString &whatFailed)
@@ -10,7 +11,13 @@ QString archiveErrorText(archive *handle, const QString &whatFailed)
 
 QString archiveProblemLine(int result, archive *handle, const QString &whatFailed)
 {
-    const QString prefix =
-        result == ARCHIVE_WARN ? QStringLiteral("WARN: ") : QStringLiteral("ERROR: ");
-    return prefix + archiveErrorText(handle, whatFailed);
+    const QString text = archiveErrorText(handle, whatFailed);
+    return result == ARCHIVE_WARN
+        ? QCoreApplication::translate("ArchiveStatus", "WARN: %1").arg(text)
+        : archiveErrorLine(text);
+}
+
+QString archiveErrorLine(const QString &text)
+{
+    return QCoreApplication::translate("ArchiveStatus", "ERROR: %1").arg(text);
 }

@@ -10,3 +10,6 @@ QString archiveErrorText(archive *handle, const QString &whatFailed);
 
 // The status line for a negative result: "WARN: " for a warning, "ERROR: " for anything worse.
 QString archiveProblemLine(int result, archive *handle, const QString &whatFailed);
+
+// "ERROR: " and the text.
+QString archiveErrorLine(const QString &text);

@@ -2,6 +2,7 @@
 
 #include "base/files/RelativePath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -57,16 +58,18 @@ QString confineEntry(archive_entry *entry, const QString &root)
     const QString name =
         utf8OrNarrow(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
     if (isAbsoluteOnAnySystem(name))
-        return QStringLiteral("Path is absolute: %1").arg(name);
+        return QCoreApplication::translate("EntryConfinement", "Path is absolute: %1").arg(name);
     if (archive_entry_filetype(entry) != AE_IFDIR && namesNoFile(name))
-        return QStringLiteral("Path names no file: %1").arg(name);
+        return QCoreApplication::translate("EntryConfinement", "Path names no file: %1").arg(name);
 
     // libarchive resolves a hard-link target as given, against the working directory.
     if (archive_entry_hardlink(entry)) {
         const QString target =
             utf8OrNarrow(archive_entry_hardlink_utf8(entry), archive_entry_hardlink(entry));
         if (isAbsoluteOnAnySystem(target))
-            return QStringLiteral("Hard-link target is absolute: %1").arg(target);
+            return QCoreApplication::translate("EntryConfinement",
+                                               "Hard-link target is absolute: %1")
+                .arg(target);
         setEntryPath(entry, EntryPath::HardLinkTarget, joinUnder(root, target));
     }
     setEntryPath(entry, EntryPath::Name, joinUnder(root, name));

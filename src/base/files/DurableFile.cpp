@@ -3,6 +3,7 @@
 #include "base/files/ChangeObserver.h"
 #include "base/files/FileSystemSync.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -27,14 +28,17 @@ QString writeFileDurably(const QString &path,
     const qint64 written = file.pos();
     if (!syncDescriptor(file.handle())) {
         file.cancelWriting();
-        return QStringLiteral("The data could not be written to the disk.");
+        return QCoreApplication::translate("DurableFile",
+                                           "The data could not be written to the disk.");
     }
     if (!file.commit())
         return file.errorString();
     noteChange();
     if (QFileInfo(path).size() != written)
-        return QStringLiteral("The file on the disk is not what was written.");
+        return QCoreApplication::translate("DurableFile",
+                                           "The file on the disk is not what was written.");
     if (!syncFolder(QFileInfo(path).absolutePath()))
-        return QStringLiteral("The folder could not be written to the disk.");
+        return QCoreApplication::translate("DurableFile",
+                                           "The folder could not be written to the disk.");
     return QString();
 }

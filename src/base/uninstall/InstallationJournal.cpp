@@ -5,6 +5,7 @@
 #include "base/uninstall/RecordRepair.h"
 #include "base/uninstall/RecordedPath.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 
@@ -29,7 +30,9 @@ QString InstallationJournal::plan(const QStringList &paths, const QStringList &n
 {
     for (const QString &path : paths) {
         if (!isRecordablePath(path))
-            return QStringLiteral("The path \"%1\" cannot be recorded.").arg(path);
+            return QCoreApplication::translate("InstallationJournal",
+                                               "The path \"%1\" cannot be recorded.")
+                .arg(path);
         if (!entryIndex.contains(path)) {
             const bool kept = standsAt(gameDirectory.filePath(path))
                 || standsAt(keptFilePath(gameDirectory, modId, path));
@@ -38,7 +41,9 @@ QString InstallationJournal::plan(const QStringList &paths, const QStringList &n
     }
     for (const QString &folder : newFolders) {
         if (!isRecordablePath(folder))
-            return QStringLiteral("The path \"%1\" cannot be recorded.").arg(folder);
+            return QCoreApplication::translate("InstallationJournal",
+                                               "The path \"%1\" cannot be recorded.")
+                .arg(folder);
         if (!record.createdFolders.contains(folder))
             record.createdFolders.append(folder);
     }

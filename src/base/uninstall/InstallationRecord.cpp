@@ -7,6 +7,7 @@
 #include "base/uninstall/RecordFormat.h"
 #include "base/uninstall/RecordedPath.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -84,7 +85,7 @@ RecordReading openRecordFile(const QDir &gameDirectory, const QString &modId, QF
                              QString *why)
 {
     if (modId.isEmpty()) {
-        *why = QStringLiteral("the mod has no id");
+        *why = QCoreApplication::translate("InstallationRecord", "the mod has no id");
         return RecordReading::Refused;
     }
     file->setFileName(recordFolder(gameDirectory, modId).filePath(recordFileName));
@@ -92,7 +93,8 @@ RecordReading openRecordFile(const QDir &gameDirectory, const QString &modId, QF
     const bool missing = !info.exists() && !info.isSymLink();
     if (!ourFoldersAreReal(gameDirectory, modId)
         || (!missing && (info.isSymLink() || !info.isFile()))) {
-        *why = QStringLiteral("a folder or file of the record is a link or of the wrong kind");
+        *why = QCoreApplication::translate(
+            "InstallationRecord", "a folder or file of the record is a link or of the wrong kind");
         return RecordReading::Refused;
     }
     if (missing)
@@ -126,7 +128,8 @@ RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &m
         return RecordReading::Refused;
     dateByFile(file, &record->head);
     if (!keptFilesStayInside(gameDirectory, modId, *record)) {
-        why = QStringLiteral("a folder of the kept files is a link");
+        why = QCoreApplication::translate("InstallationRecord",
+                                          "a folder of the kept files is a link");
         return RecordReading::Refused;
     }
     return RecordReading::Read;
@@ -158,14 +161,16 @@ QString writeInstallationRecord(const QDir &gameDirectory, const QString &modId,
                                 const InstallationRecord &record, const StepsToCome &toCome)
 {
     if (modId.isEmpty())
-        return QStringLiteral("The mod has no id.");
+        return QCoreApplication::translate("InstallationRecord", "The mod has no id.");
     if (!ourFoldersAreReal(gameDirectory, modId))
-        return QStringLiteral("A folder of the record is a link.");
+        return QCoreApplication::translate("InstallationRecord",
+                                           "A folder of the record is a link.");
     const QDir folder = recordFolder(gameDirectory, modId);
     const bool madeNow = !folder.exists();
     if (madeNow) {
         if (!folder.mkpath(QStringLiteral(".")))
-            return QStringLiteral("The folder of the record could not be made.");
+            return QCoreApplication::translate("InstallationRecord",
+                                               "The folder of the record could not be made.");
         noteChange();
     }
     const QString error = writeRecordInto(folder, record, toCome);
@@ -195,7 +200,8 @@ QString writeRecordInto(const QDir &folder, const InstallationRecord &record,
     QDir parent = folder;
     for (int level = 0; level < 2 && parent.cdUp(); ++level) {
         if (!syncFolder(parent.path()))
-            return QStringLiteral("The folder of the record could not be written to the disk.");
+            return QCoreApplication::translate(
+                "InstallationRecord", "The folder of the record could not be written to the disk.");
     }
     return QString();
 }

@@ -2,6 +2,7 @@
 
 #include "base/uninstall/RecordedPath.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QIODevice>
 #include <QJsonArray>
@@ -168,7 +169,8 @@ public:
     {
         const QJsonValue version = object.value(QLatin1String("version"));
         if (!version.isUndefined() && !isKnownVersion(version)) {
-            *reason = QStringLiteral("it was written in a format this version does not know");
+            *reason = QCoreApplication::translate(
+                "RecordFormat", "it was written in a format this version does not know");
             return false;
         }
         const bool versioned = !version.isUndefined();
@@ -193,7 +195,7 @@ public:
 private:
     static bool damaged(QString *reason)
     {
-        *reason = QStringLiteral("it is damaged");
+        *reason = QCoreApplication::translate("RecordFormat", "it is damaged");
         return false;
     }
 
@@ -256,7 +258,7 @@ bool recordFromJson(const QByteArray &json, InstallationRecord *record, QString 
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     *record = InstallationRecord();
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        *reason = QStringLiteral("it is damaged");
+        *reason = QCoreApplication::translate("RecordFormat", "it is damaged");
         return false;
     }
     return RecordParser(document.object()).parse(record, reason);

@@ -7,6 +7,7 @@
 #include "base/uninstall/RecordedPath.h"
 #include "base/uninstall/Uninstall.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 
@@ -32,8 +33,9 @@ bool RecordedInstallation::takeBackOtherVersion(
         onTakingBack(installed);
     const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, modId);
     if (!outcome.succeeded) {
-        lastError =
-            QStringLiteral("The installed version could not be taken out: %1").arg(outcome.error);
+        lastError = QCoreApplication::translate("RecordedInstallation",
+                                                "The installed version could not be taken out: %1")
+                        .arg(outcome.error);
         return false;
     }
     otherVersionTakenBack = true;
@@ -47,7 +49,9 @@ bool RecordedInstallation::open()
     if (journal.open(&reason))
         return true;
     lastError =
-        QStringLiteral("The record of an earlier installation cannot be used: %1.").arg(reason);
+        QCoreApplication::translate("RecordedInstallation",
+                                    "The record of an earlier installation cannot be used: %1.")
+            .arg(reason);
     return false;
 }
 
@@ -105,7 +109,8 @@ bool RecordedInstallation::applyDeleteList(const StopFlag *stop)
     removeListedFiles(deletedPaths, gameDirectory, &journal, stop);
     // The originals' links are on the disk before the record says the removals are done.
     if (!syncFileSystemOf(gameDirectory.path()))
-        return saved(QStringLiteral("The game directory could not be written to the disk."));
+        return saved(QCoreApplication::translate(
+            "RecordedInstallation", "The game directory could not be written to the disk."));
     return saved(journal.save());
 }
 
@@ -113,6 +118,8 @@ bool RecordedInstallation::saved(const QString &saveError)
 {
     if (saveError.isEmpty())
         return true;
-    lastError = QStringLiteral("Could not save the record of the installation: %1").arg(saveError);
+    lastError = QCoreApplication::translate("RecordedInstallation",
+                                            "Could not save the record of the installation: %1")
+                    .arg(saveError);
     return false;
 }

@@ -7,6 +7,7 @@
 #include "base/uninstall/RecordRepair.h"
 #include "base/uninstall/StagingFolder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -39,16 +40,19 @@ public:
         QString reason;
         switch (openInstallationRecord(gameDirectory, modId, &record, &reason)) {
         case RecordReading::Refused:
-            return failure(QStringLiteral("The record of this mod cannot be used: %1. Nothing was "
-                                          "changed.")
-                               .arg(reason));
+            return failure(
+                QCoreApplication::translate("Uninstall",
+                                            "The record of this mod cannot be used: %1. Nothing "
+                                            "was changed.")
+                    .arg(reason));
         case RecordReading::Missing: {
             // A run cut short after the record went: only its leftover remains.
             const bool leftover = hasLeftoverOfRecord(gameDirectory, modId);
             removeLeftoverOfRecord(gameDirectory, modId);
             removeEmptyRecordFolder(gameDirectory, modId);
             if (!leftover)
-                return failure(QStringLiteral("No record of installing this mod was found."));
+                return failure(QCoreApplication::translate(
+                    "Uninstall", "No record of installing this mod was found."));
             outcome.succeeded = true;
             return outcome;
         }
@@ -62,7 +66,8 @@ public:
         }
         removeFolders(record.createdFolders);
         if (!removeInstallationRecord(gameDirectory, modId))
-            return failure(QStringLiteral("Could not remove the record of this mod."));
+            return failure(QCoreApplication::translate("Uninstall",
+                                                       "Could not remove the record of this mod."));
         outcome.succeeded = true;
         return outcome;
     }
@@ -98,7 +103,8 @@ private:
         if (entry.kept && !standsAt(kept)) {
             // Handed over before, or its original is lost: then it cannot come back.
             return now != entry.written
-                || fail(QStringLiteral("Could not put back \"%1\"."), entry.path);
+                || fail(QCoreApplication::translate("Uninstall", "Could not put back \"%1\"."),
+                        entry.path);
         }
         if (now != entry.written) {
             // Put back by a copy, or removed, by a run cut short; else changed since.
@@ -110,11 +116,13 @@ private:
         }
         if (entry.kept)
             return putBack(kept, path)
-                || fail(QStringLiteral("Could not put back \"%1\"."), entry.path);
+                || fail(QCoreApplication::translate("Uninstall", "Could not put back \"%1\"."),
+                        entry.path);
         if (entry.written.isEmpty())
             return true;
         if (!QFile::remove(path))
-            return fail(QStringLiteral("Could not remove \"%1\"."), entry.path);
+            return fail(QCoreApplication::translate("Uninstall", "Could not remove \"%1\"."),
+                        entry.path);
         noteChange();
         return true;
     }
@@ -166,15 +174,21 @@ private:
         if (above->kept != entry.kept) {
             above->kept = entry.kept;
             if (!writeInstallationRecord(gameDirectory, aboveId, others[aboveId]).isEmpty())
-                return fail(QStringLiteral("Could not record \"%1\" for another mod."), entry.path);
+                return fail(QCoreApplication::translate("Uninstall",
+                                                        "Could not record \"%1\" for another mod."),
+                            entry.path);
         }
         if (entry.kept) {
             return putBack(keptFilePath(gameDirectory, modId, entry.path), aboveKept)
-                || fail(QStringLiteral("Could not keep \"%1\" for another mod."), entry.path);
+                || fail(QCoreApplication::translate("Uninstall",
+                                                    "Could not keep \"%1\" for another mod."),
+                        entry.path);
         }
         if (standsAt(aboveKept)) {
             if (!QFile::remove(aboveKept))
-                return fail(QStringLiteral("Could not remove the kept \"%1\"."), entry.path);
+                return fail(
+                    QCoreApplication::translate("Uninstall", "Could not remove the kept \"%1\"."),
+                    entry.path);
             noteChange();
         }
         return true;

@@ -1,0 +1,724 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="en">
+<context>
+    <name>ArchiveExtraction</name>
+    <message>
+        <source>Failed to create an entry</source>
+        <translation>Impossible de créer une entrée</translation>
+    </message>
+    <message>
+        <source>Failed to finish an entry</source>
+        <translation>Impossible de terminer une entrée</translation>
+    </message>
+    <message>
+        <source>Failed to open the archive</source>
+        <translation>Impossible d'ouvrir l'archive</translation>
+    </message>
+    <message>
+        <source>Failed to read the next entry</source>
+        <translation>Impossible de lire l'entrée suivante</translation>
+    </message>
+    <message>
+        <source>Failed to read the data of an entry</source>
+        <translation>Impossible de lire les données d'une entrée</translation>
+    </message>
+    <message>
+        <source>Failed to write the data of an entry</source>
+        <translation>Impossible d'écrire les données d'une entrée</translation>
+    </message>
+</context>
+<context>
+    <name>ArchiveStatus</name>
+    <message>
+        <source>WARN: %1</source>
+        <translation>ATTENTION : %1</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERREUR : %1</translation>
+    </message>
+</context>
+<context>
+    <name>BoxText</name>
+    <message>
+        <source>An error occurred downloading data. See the status bar for more information and try again later.</source>
+        <translation>Une erreur s'est produite lors du téléchargement des données. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>An error occurred downloading the mod. See the status bar for more information and try again later.</source>
+        <translation>Une erreur s'est produite lors du téléchargement du mod. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>An error occurred downloading the update. See the status bar for more information. Please try again later or update by redownloading the installer from the website.</source>
+        <translation>Une erreur s'est produite lors du téléchargement de la mise à jour. Consultez la barre d'état pour en savoir plus. Réessayez plus tard ou faites la mise à jour en retéléchargeant le programme d'installation depuis le site web.</translation>
+    </message>
+</context>
+<context>
+    <name>DiskSpace</name>
+    <message>
+        <source>Not enough free disk space for the download: %1 needed, %2 free.</source>
+        <translation>Espace disque insuffisant pour le téléchargement : %1 nécessaires, %2 libres.</translation>
+    </message>
+</context>
+<context>
+    <name>Download</name>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>The server sent another part of the file than the one asked for.</source>
+        <translation>Le serveur a envoyé un autre morceau du fichier que celui demandé.</translation>
+    </message>
+    <message>
+        <source>The server answered HTTP %1 and would not stop sending.</source>
+        <translation>Le serveur a répondu HTTP %1 et n'arrêtait plus d'envoyer des données.</translation>
+    </message>
+    <message>
+        <source>Downloaded data has incorrect hash.</source>
+        <translation>L'empreinte (hash) des données téléchargées est incorrecte.</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadJob</name>
+    <message>
+        <source>Cancelled the download.</source>
+        <translation>Téléchargement annulé.</translation>
+    </message>
+</context>
+<context>
+    <name>DurableFile</name>
+    <message>
+        <source>The data could not be written to the disk.</source>
+        <translation>Impossible d'écrire les données sur le disque.</translation>
+    </message>
+    <message>
+        <source>The file on the disk is not what was written.</source>
+        <translation>Le fichier sur le disque ne correspond pas à ce qui a été écrit.</translation>
+    </message>
+    <message>
+        <source>The folder could not be written to the disk.</source>
+        <translation>Impossible d'écrire le dossier sur le disque.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryConfinement</name>
+    <message>
+        <source>Path is absolute: %1</source>
+        <translation>Le chemin est absolu : %1</translation>
+    </message>
+    <message>
+        <source>Path names no file: %1</source>
+        <translation>Le chemin ne désigne aucun fichier : %1</translation>
+    </message>
+    <message>
+        <source>Hard-link target is absolute: %1</source>
+        <translation>La cible du lien physique est absolue : %1</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationJournal</name>
+    <message>
+        <source>The path &quot;%1&quot; cannot be recorded.</source>
+        <translation>Impossible d'inscrire le chemin « %1 » au registre.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationPathPrompt</name>
+    <message>
+        <source>Choose Kavra directory</source>
+        <translation>Choisir le dossier de Kavra</translation>
+    </message>
+    <message>
+        <source>Invalid input</source>
+        <translation>Saisie incorrecte</translation>
+    </message>
+    <message>
+        <source>You must specify an installation path which exists.</source>
+        <translation>Vous devez indiquer un dossier d'installation qui existe.</translation>
+    </message>
+    <message>
+        <source>This appears to not be a complete Kavra directory.</source>
+        <translation>Ce dossier ne semble pas être un dossier de Kavra complet.</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationPathPromptClass</name>
+    <message>
+        <source>Kavra Installation Directory</source>
+        <translation>Dossier d'installation de Kavra</translation>
+    </message>
+    <message>
+        <source>Kavra Directory:</source>
+        <translation>Dossier de Kavra :</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Kavra directory</source>
+        <translation>Dossier de Kavra</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationRecord</name>
+    <message>
+        <source>the mod has no id</source>
+        <translation>le mod n'a pas d'identifiant</translation>
+    </message>
+    <message>
+        <source>a folder or file of the record is a link or of the wrong kind</source>
+        <translation>un dossier ou un fichier du registre est un lien ou n'est pas du bon type</translation>
+    </message>
+    <message>
+        <source>a folder of the kept files is a link</source>
+        <translation>un dossier des fichiers conservés est un lien</translation>
+    </message>
+    <message>
+        <source>The mod has no id.</source>
+        <translation>Le mod n'a pas d'identifiant.</translation>
+    </message>
+    <message>
+        <source>A folder of the record is a link.</source>
+        <translation>Un dossier du registre est un lien.</translation>
+    </message>
+    <message>
+        <source>The folder of the record could not be made.</source>
+        <translation>Impossible de créer le dossier du registre.</translation>
+    </message>
+    <message>
+        <source>The folder of the record could not be written to the disk.</source>
+        <translation>Impossible d'écrire le dossier du registre sur le disque.</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledModsDialog</name>
+    <message>
+        <source>Installed Mods</source>
+        <translation>Mods installés</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Installed</source>
+        <translation>Installé le</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+    <message>
+        <source>Installed mods</source>
+        <translation>Mods installés</translation>
+    </message>
+</context>
+<context>
+    <name>Job</name>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERREUR : %1</translation>
+    </message>
+</context>
+<context>
+    <name>KavraVodavi</name>
+    <message>
+        <source>Checking for updates...</source>
+        <translation>Recherche de mises à jour...</translation>
+    </message>
+    <message>
+        <source>Uninstall %1? Its files are taken out of the game directory and the files it replaced or removed are put back.</source>
+        <translation>Désinstaller %1 ? Ses fichiers seront retirés du dossier du jeu, et les fichiers qu'il a remplacés ou supprimés seront remis en place.</translation>
+    </message>
+    <message>
+        <source>
+
+This mod ran a patcher when it was installed: the patcher&apos;s changes cannot be taken back.</source>
+        <translation>
+
+Ce mod a exécuté un patcheur lors de son installation : les modifications du patcheur ne peuvent pas être annulées.</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n updates available</source>
+        <translation>
+            <numerusform>%n mise à jour disponible</numerusform>
+            <numerusform>%n mises à jour disponibles</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>KavraVodaviClass</name>
+    <message>
+        <source>Mod loader update</source>
+        <translation>Mise à jour du chargeur de mods</translation>
+    </message>
+    <message>
+        <source>An update is available for the mod loader. Click Update to install.</source>
+        <translation>Une mise à jour du chargeur de mods est disponible. Cliquez sur Mettre à jour pour l'installer.</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Mods under Proton</source>
+        <translation>Mods sous Proton</translation>
+    </message>
+    <message>
+        <source>Under Proton, mods may not take effect: it loads its own dinput8.dll instead of the mod loader unless the game&apos;s launch options override it. In Steam, set the game&apos;s launch options (Properties, General) to:</source>
+        <translation>Sous Proton, les mods peuvent rester sans effet : Proton charge son propre dinput8.dll au lieu du chargeur de mods, sauf si les options de lancement du jeu l'en empêchent. Dans Steam, définissez les options de lancement du jeu (Propriétés, Général) sur :</translation>
+    </message>
+    <message>
+        <source>Copy launch options</source>
+        <translation>Copier les options de lancement</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>Search mods</source>
+        <translation>Rechercher des mods</translation>
+    </message>
+    <message>
+        <source>Stop what is under way (Esc)</source>
+        <translation>Arrêter l'opération en cours (Esc)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+    <message>
+        <source>Installed Mods...</source>
+        <translation>Mods installés...</translation>
+    </message>
+    <message>
+        <source>Update All</source>
+        <translation>Tout mettre à jour</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Update the mod loader</source>
+        <translation>Mise à jour du chargeur de mods</translation>
+    </message>
+    <message>
+        <source>Launch options</source>
+        <translation>Options de lancement</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show the launch options again</source>
+        <translation>Ne plus afficher les options de lancement</translation>
+    </message>
+    <message>
+        <source>Mod categories</source>
+        <translation>Catégories de mods</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Install the selected mod</source>
+        <translation>Installation du mod sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>ModArchiveJob</name>
+    <message>
+        <source>ERROR: Can&apos;t create temporary file!</source>
+        <translation>ERREUR : Impossible de créer un fichier temporaire !</translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation>Téléchargement de %1...</translation>
+    </message>
+    <message>
+        <source>Cancelled installing %1.</source>
+        <translation>Installation de %1 annulée.</translation>
+    </message>
+    <message>
+        <source>Extracting %1...</source>
+        <translation>Extraction de %1...</translation>
+    </message>
+    <message>
+        <source>ERROR: Archive is empty.</source>
+        <translation>ERREUR : L'archive est vide.</translation>
+    </message>
+</context>
+<context>
+    <name>ModDetailsPane</name>
+    <message>
+        <source>Mod notes</source>
+        <translation>Notes du mod</translation>
+    </message>
+    <message>
+        <source>Size: %1</source>
+        <translation>Taille : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ModInstallJob</name>
+    <message>
+        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
+        <translation>Une erreur s'est produite lors de l'installation du mod. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Removing version %1 of %2...</source>
+        <translation>Suppression de la version %1 de %2...</translation>
+    </message>
+    <message>
+        <source>Downloaded archive is empty. Report this as a bug.</source>
+        <translation>L'archive téléchargée est vide. Merci de signaler ce bug.</translation>
+    </message>
+    <message>
+        <source>Failed to copy files to Kavra directory. The mod may be partially installed.</source>
+        <translation>Impossible de copier les fichiers dans le dossier de Kavra. Le mod n'a peut-être pas été entièrement installé.</translation>
+    </message>
+    <message>
+        <source>Installing %1 would replace files that other installed mods wrote:</source>
+        <translation>Installer %1 remplacerait des fichiers écrits par d'autres mods installés :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n file(s)</source>
+        <translation>
+            <numerusform>%1 : %n fichier</numerusform>
+            <numerusform>%1 : %n fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uninstalling any of them later still gives back what each one found.</source>
+        <translation>Vous pourrez quand même désinstaller n'importe lequel d'entre eux plus tard : chacun remettra en place ce qu'il avait trouvé.</translation>
+    </message>
+    <message>
+        <source>Mods Overlap</source>
+        <translation>Mods qui se chevauchent</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Mod information</source>
+        <translation>Informations sur le mod</translation>
+    </message>
+    <message>
+        <source>The mod has successfully installed. It has the following notes:</source>
+        <translation>Le mod a bien été installé. Voici ses notes :</translation>
+    </message>
+</context>
+<context>
+    <name>ModLoader</name>
+    <message>
+        <source>ERROR: Mod loader missing from archive.</source>
+        <translation>ERREUR : Le chargeur de mods est absent de l'archive.</translation>
+    </message>
+    <message>
+        <source>ERROR: Failed to replace mod loader.</source>
+        <translation>ERREUR : Impossible de remplacer le chargeur de mods.</translation>
+    </message>
+    <message>
+        <source>ERROR: Failed to install mod loader.</source>
+        <translation>ERREUR : Impossible d'installer le chargeur de mods.</translation>
+    </message>
+</context>
+<context>
+    <name>ModLoaderJob</name>
+    <message>
+        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
+        <translation>Une erreur s'est produite lors de l'installation du chargeur de mods. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+</context>
+<context>
+    <name>ModlistModel</name>
+    <message>
+        <source>Installed %1; %2 available</source>
+        <translation>Installée : %1 ; disponible : %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Last Installed</source>
+        <translation>Dernière installation</translation>
+    </message>
+</context>
+<context>
+    <name>ModlistTabWidget</name>
+    <message>
+        <source>Mods</source>
+        <translation>Mods</translation>
+    </message>
+</context>
+<context>
+    <name>PatcherStage</name>
+    <message>
+        <source>Verifying patcher in %1...</source>
+        <translation>Vérification du patcheur dans %1...</translation>
+    </message>
+    <message>
+        <source>ERROR: Failed to verify patcher.</source>
+        <translation>ERREUR : Impossible de vérifier le patcheur.</translation>
+    </message>
+    <message>
+        <source>Applying %1...</source>
+        <translation>Application de %1...</translation>
+    </message>
+    <message>
+        <source>ERROR: Failed to load patcher.</source>
+        <translation>ERREUR : Impossible de charger le patcheur.</translation>
+    </message>
+    <message>
+        <source>ERROR: Patcher is invalid.</source>
+        <translation>ERREUR : Le patcheur n'est pas valide.</translation>
+    </message>
+    <message>
+        <source>ERROR: Patching failed: %1</source>
+        <translation>ERREUR : Le patch a échoué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFormat</name>
+    <message>
+        <source>it was written in a format this version does not know</source>
+        <translation>il a été écrit dans un format inconnu de cette version</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedInstallation</name>
+    <message>
+        <source>The installed version could not be taken out: %1</source>
+        <translation>Impossible de retirer la version installée : %1</translation>
+    </message>
+    <message>
+        <source>The record of an earlier installation cannot be used: %1.</source>
+        <translation>Impossible d'utiliser le registre d'une installation précédente : %1.</translation>
+    </message>
+    <message>
+        <source>The game directory could not be written to the disk.</source>
+        <translation>Impossible d'écrire le dossier du jeu sur le disque.</translation>
+    </message>
+    <message>
+        <source>Could not save the record of the installation: %1</source>
+        <translation>Impossible de sauvegarder le registre de l'installation : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyWatch</name>
+    <message>
+        <source>The server stopped answering: nothing arrived for %1 seconds.</source>
+        <translation>Le serveur ne répond plus : rien reçu depuis %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The server answered with a redirect (HTTP %1), which downloads do not follow.</source>
+        <translation>Le serveur a répondu par une redirection (HTTP %1), que les téléchargements ne suivent pas.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer is larger than %1.</source>
+        <translation>La réponse du serveur dépasse %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate was refused: %1</source>
+        <translation>Le certificat du serveur a été refusé : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SelfUpdateJob</name>
+    <message>
+        <source>Downloading update %1...</source>
+        <translation>Téléchargement de la mise à jour %1...</translation>
+    </message>
+    <message>
+        <source>Cancelled the update.</source>
+        <translation>Mise à jour annulée.</translation>
+    </message>
+    <message>
+        <source>Verifying update %1...</source>
+        <translation>Vérification de la mise à jour %1...</translation>
+    </message>
+    <message>
+        <source>ERROR: Could not validate the installer!</source>
+        <translation>ERREUR : Impossible de valider le programme d'installation !</translation>
+    </message>
+    <message>
+        <source>Installing update %1...</source>
+        <translation>Installation de la mise à jour %1...</translation>
+    </message>
+    <message>
+        <source>Failed to launch the installer. Please try again or update by redownloading the installer from the website.</source>
+        <translation>Impossible de lancer le programme d'installation. Réessayez ou faites la mise à jour en retéléchargeant le programme d'installation depuis le site web.</translation>
+    </message>
+</context>
+<context>
+    <name>StartupExchange</name>
+    <message>
+        <source>Cancelled: the catalogue was not loaded.</source>
+        <translation>Annulé : le catalogue n'a pas été chargé.</translation>
+    </message>
+    <message>
+        <source>Cancelled.</source>
+        <translation>Annulé.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
+        <translation>Impossible de se connecter au serveur. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve all required information from the server. Please try again later.</source>
+        <translation>Impossible de récupérer toutes les informations nécessaires depuis le serveur. Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Downloading available mods...</source>
+        <translation>Téléchargement des mods disponibles...</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Prêt.</translation>
+    </message>
+    <message>
+        <source>Outdated</source>
+        <translation>Version obsolète</translation>
+    </message>
+    <message>
+        <source>An update to Kavra Vodavi is available. Please update by redownloading the installer from the website.</source>
+        <translation>Une mise à jour de Kavra Vodavi est disponible. Faites la mise à jour en retéléchargeant le programme d'installation depuis le site web.</translation>
+    </message>
+    <message>
+        <source>An update to Kavra Vodavi is available. The update will now download.</source>
+        <translation>Une mise à jour de Kavra Vodavi est disponible. Elle va maintenant être téléchargée.</translation>
+    </message>
+    <message>
+        <source>Preparing for update %1...</source>
+        <translation>Préparation de la mise à jour %1...</translation>
+    </message>
+    <message>
+        <source>ERROR: Can&apos;t create a directory to download the update!</source>
+        <translation>ERREUR : Impossible de créer un dossier pour télécharger la mise à jour !</translation>
+    </message>
+    <message>
+        <source>ERROR: Can&apos;t create a file to download the update!</source>
+        <translation>ERREUR : Impossible de créer un fichier pour télécharger la mise à jour !</translation>
+    </message>
+</context>
+<context>
+    <name>Uninstall</name>
+    <message>
+        <source>The record of this mod cannot be used: %1. Nothing was changed.</source>
+        <translation>Impossible d'utiliser le registre de ce mod : %1. Rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>No record of installing this mod was found.</source>
+        <translation>Aucun registre d'installation n'a été trouvé pour ce mod.</translation>
+    </message>
+    <message>
+        <source>Could not remove the record of this mod.</source>
+        <translation>Impossible de supprimer le registre de ce mod.</translation>
+    </message>
+    <message>
+        <source>Could not put back &quot;%1&quot;.</source>
+        <translation>Impossible de remettre en place « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not remove &quot;%1&quot;.</source>
+        <translation>Impossible de supprimer « %1 ».</translation>
+    </message>
+    <message>
+        <source>Could not record &quot;%1&quot; for another mod.</source>
+        <translation>Impossible d'inscrire « %1 » au registre d'un autre mod.</translation>
+    </message>
+    <message>
+        <source>Could not keep &quot;%1&quot; for another mod.</source>
+        <translation>Impossible de conserver « %1 » pour un autre mod.</translation>
+    </message>
+    <message>
+        <source>Could not remove the kept &quot;%1&quot;.</source>
+        <translation>Impossible de supprimer la copie conservée de « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>UninstallJob</name>
+    <message>
+        <source>Uninstalling %1...</source>
+        <translation>Désinstallation de %1...</translation>
+    </message>
+    <message>
+        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
+        <translation>Une erreur s'est produite lors de la désinstallation du mod. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) changed since %1 was installed were left as they are:</source>
+        <translation>
+            <numerusform>%n fichier modifié depuis l'installation de %1 a été laissé tel quel :</numerusform>
+            <numerusform>%n fichiers modifiés depuis l'installation de %1 ont été laissés tels quels :</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
