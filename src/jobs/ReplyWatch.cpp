@@ -1,6 +1,7 @@
 #include "ReplyWatch.h"
 
 #include "jobs/PeerCertificate.h"
+#include "jobs/ReplyLog.h"
 
 #include <QLocale>
 #include <QNetworkReply>
@@ -48,6 +49,7 @@ ReplyWatch::ReplyWatch(QNetworkReply *reply, const TransferLimits &limits)
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64) { refuseBeyondBound(received); });
     stallTimer.start();
+    logReplyWhenFinished(reply, this);
 }
 
 void ReplyWatch::checkAnswer()
