@@ -1,4 +1,6 @@
 #include "app/ApplicationIdentity.h"
+#include "base/log/QtMessageLog.h"
+#include "base/log/RunLog.h"
 #include "window/KavraVodavi.h"
 
 #include <QApplication>
@@ -7,6 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     setApplicationIdentity();
+    // Without a log the program runs all the same.
+    RunLog::start(RunLog::defaultFolder());
+    copyQtMessagesToRunLog();
 
     KavraVodavi window;
     window.show();

@@ -1,5 +1,6 @@
 #include "InstallationPathPrompt.h"
 
+#include "base/log/RunLog.h"
 #include "gamedir/DetectedGameDirectory.h"
 #include "gamedir/GameDirectorySettings.h"
 
@@ -39,6 +40,7 @@ void InstallationPathPrompt::validate()
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Invalid input"), text,
                         QMessageBox::Ok, this);
         box.exec();
+        RunLog::write(QStringLiteral("box"), box.windowTitle() + QStringLiteral(": ") + text);
     };
     if (installationPath.isEmpty() || !QFileInfo(installationPath).isDir()) {
         refuse(QStringLiteral("You must specify an installation path which exists."));
