@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCryptographicHash>
+#include <QDesktopServices>
 #include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,6 +70,21 @@ QAction *helpAction(const KavraVodavi &window, const QString &text)
     return nullptr;
 }
 
+// Takes the addresses that the program hands to the desktop, instead of a file manager.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
 } // namespace
 
 class RunLogTest : public QObject
@@ -96,6 +112,14 @@ private slots:
                     .fileName()
                     .startsWith(QStringLiteral("kavra-vodavi-")
                                 + QDate::currentDate().toString(Qt::ISODate)));
+    }
+
+    // Tests run as root: only a file system that takes no files refuses the folder.
+    void runsOnWithoutALog()
+    {
+        QVERIFY(!RunLog::start(QStringLiteral("/proc/kavra-vodavi-logs")));
+        QVERIFY(RunLog::path().isEmpty());
+        RunLog::write(QStringLiteral("test"), QStringLiteral("goes nowhere"));
     }
 
     void writesHomeAsTildeAndQtMessages()
@@ -209,22 +233,30 @@ private slots:
         QCOMPARE(textsOf(QStringLiteral("game"), lines), QStringList(gameDirectory));
     }
 
-    void aboutNamesTheLibrariesAndTheServer()
+    void helpMenuShowsAboutAndTheLogFolder()
     {
         QTemporaryDir folder;
-        QVERIFY(RunLog::start(folder.path()));
+        const QString logs = folder.filePath(QStringLiteral("logs"));
+        QVERIFY(RunLog::start(logs));
         auto game = std::make_unique<TestGameDirectory>();
         auto responder = std::make_unique<ModalResponder>();
         auto window = startReadyTestWindow(*responder, *game);
         QAction *about = helpAction(*window, QStringLiteral("About Kavra Vodavi"));
-        QVERIFY(about);
-        QVERIFY(helpAction(*window, QStringLiteral("Open Log Folder")));
+        QAction *openLogFolder = helpAction(*window, QStringLiteral("Open Log Folder"));
+        QVERIFY(about && openLogFolder);
         responder->clear();
         responder->expect(ModalResponder::pressOk());
         about->trigger();
         QVERIFY(QTest::qWaitFor([&] { return responder->pendingAnswers() == 0; }, 10000));
         const QString text = responder->seen().constLast().text;
+        // A folder that a player removed is made again.
+        QVERIFY(QDir(logs).removeRecursively());
+        OpenedUrls opened;
+        openLogFolder->trigger();
         closeTestWindow(window, responder, game);
+
+        QCOMPARE(opened.urls, QList<QUrl>({QUrl::fromLocalFile(logs)}));
+        QVERIFY(QFileInfo(logs).isDir());
 
         for (const QString &named :
              {QStringLiteral("Kavra Vodavi ") + QCoreApplication::applicationVersion(),
