@@ -1,5 +1,7 @@
 #include "app/ApplicationIdentity.h"
 #include "app/Translations.h"
+#include "base/log/QtMessageLog.h"
+#include "base/log/RunLog.h"
 #include "window/KavraVodavi.h"
 
 #include <QApplication>
@@ -9,6 +11,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     setApplicationIdentity();
     installTranslations();
+    // Without a log the program runs all the same.
+    RunLog::start(RunLog::defaultFolder());
+    copyQtMessagesToRunLog();
 
     KavraVodavi window;
     window.show();

@@ -1,5 +1,6 @@
 #include "InstallationPathPrompt.h"
 
+#include "base/log/RunLog.h"
 #include "gamedir/DetectedGameDirectory.h"
 #include "gamedir/GameDirectorySettings.h"
 
@@ -38,6 +39,7 @@ void InstallationPathPrompt::validate()
     const auto refuse = [this](const QString &text) {
         QMessageBox box(QMessageBox::Critical, tr("Invalid input"), text, QMessageBox::Ok, this);
         box.exec();
+        RunLog::write(QStringLiteral("box"), box.windowTitle() + QStringLiteral(": ") + text);
     };
     if (installationPath.isEmpty() || !QFileInfo(installationPath).isDir()) {
         refuse(tr("You must specify an installation path which exists."));

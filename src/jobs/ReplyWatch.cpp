@@ -2,6 +2,7 @@
 
 #include "jobs/Job.h"
 #include "jobs/PeerCertificate.h"
+#include "jobs/ReplyLog.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -51,6 +52,7 @@ ReplyWatch::ReplyWatch(QNetworkReply *reply, const TransferLimits &limits)
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64) { refuseBeyondBound(received); });
     stallTimer.start();
+    logReplyWhenFinished(reply, this);
 }
 
 void ReplyWatch::checkAnswer()

@@ -3,6 +3,7 @@
 #include "jobs/Job.h"
 #include "ui_KavraVodavi.h"
 #include "window/MessageBox.h"
+#include "window/RunLogHooks.h"
 
 #include <QCoreApplication>
 #include <QMainWindow>
@@ -45,6 +46,7 @@ void JobReporter::follow(Job *job)
     connect(job, &Job::busy, this, [this, job] { enterBusyState(job); });
     connect(job, &Job::idle, this, [this, job] { leaveBusyState(job); });
     connect(job, &Job::finished, this, [this, job] { forget(job); });
+    connect(job, &Job::finished, this, [job](JobResult result) { logJobOutcome(job, result); });
     connect(job, &Job::progressStopped, this, [this] { ui.progressBar->setMaximum(1); });
     connect(job, &Job::exitRequested, this, [] { QCoreApplication::exit(0); });
     connect(job, &Job::jobStarted, this, &JobReporter::follow);

@@ -1,5 +1,6 @@
 #include "KavraVodavi.h"
 
+#include "base/log/RunLog.h"
 #include "base/records/Mod.h"
 #include "base/uninstall/RecordRepair.h"
 #include "base/uninstall/StagingFolder.h"
@@ -11,8 +12,10 @@
 #include "gamedir/InstallationPathPrompt.h"
 #include "jobs/CacheDirectory.h"
 #include "jobs/StartupExchange.h"
+#include "window/HelpMenu.h"
 #include "window/InstalledModsDialog.h"
 #include "window/JobReporter.h"
+#include "window/RunLogHooks.h"
 
 #include <QAbstractItemModel>
 #include <QJsonObject>
@@ -29,6 +32,7 @@ KavraVodavi::KavraVodavi(QWidget *parent)
     : QMainWindow(parent), reporter(new JobReporter(this, ui)), updatesLabel(new QLabel(this))
 {
     ui.setupUi(this);
+    logStatusLines(statusBar());
     updatesLabel->setObjectName(QStringLiteral("updatesLabel"));
     updatesLabel->hide();
     statusBar()->addPermanentWidget(updatesLabel);
@@ -50,6 +54,7 @@ KavraVodavi::KavraVodavi(QWidget *parent)
             std::exit(0);
         game.gameDirectory = QDir(absoluteGameDirectory(prompt.installationPath));
     }
+    RunLog::write(QStringLiteral("game"), QDir::toNativeSeparators(game.gameDirectory.path()));
     // What an installation that was killed left in our folder goes, without holding the window.
     QThreadPool::globalInstance()->start(
         [gameDirectory = game.gameDirectory] { removeStagingLeftovers(gameDirectory); });
@@ -69,6 +74,9 @@ KavraVodavi::KavraVodavi(QWidget *parent)
     connect(ui.actionInstalledMods, &QAction::triggered, this, &KavraVodavi::showInstalledMods);
     connect(ui.actionReload, &QAction::triggered, this, &KavraVodavi::reload);
     connect(ui.actionUpdateAll, &QAction::triggered, this, &KavraVodavi::updateAll);
+    connect(ui.actionOpenLogFolder, &QAction::triggered, this,
+            [this] { HelpMenu::openLogFolder(statusBar()); });
+    connect(ui.actionAbout, &QAction::triggered, this, [this] { HelpMenu::showAbout(this); });
     offerCatalogueSearch(ui.searchField, ui.tabWidget, ui.patchButton);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
         ui.searchField->setFocus(Qt::ShortcutFocusReason);

@@ -1,0 +1,175 @@
+#include "RunLog.h"
+
+#include "base/log/HomeAsTilde.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct OpenLog
+{
+    QMutex mutex;
+    std::unique_ptr<QFile> file;
+    QString folder;
+};
+
+// Outlives the application object: Qt may still have something to say at the very end.
+Q_GLOBAL_STATIC(OpenLog, openLog)
+
+const QRegularExpression
+    logName(QStringLiteral("^kavra-vodavi-(\\d{4}-\\d{2}-\\d{2}-\\d{6})(?:-(\\d+))?\\.log$"));
+
+struct LogFile
+{
+    QString name;
+    QString startTime;
+    int runOfThatSecond;
+
+    bool operator<(const LogFile &other) const
+    {
+        return startTime != other.startTime ? startTime < other.startTime
+                                            : runOfThatSecond < other.runOfThatSecond;
+    }
+};
+
+QString fileName(const QString &startTime, int runOfThatSecond)
+{
+    const QString run =
+        runOfThatSecond > 1 ? QLatin1Char('-') + QString::number(runOfThatSecond) : QString();
+    return QStringLiteral("kavra-vodavi-") + startTime + run + QStringLiteral(".log");
+}
+
+// The logs of the folder, oldest first.
+std::vector<LogFile> logsIn(const QDir &folder)
+{
+    std::vector<LogFile> logs;
+    const QStringList names = folder.entryList({QStringLiteral("kavra-vodavi-*.log")}, QDir::Files);
+    for (const QString &name : names) {
+        const QRegularExpressionMatch match = logName.match(name);
+        if (match.hasMatch())
+            logs.push_back({name, match.captured(1), qMax(1, match.captured(2).toInt())});
+    }
+    std::sort(logs.begin(), logs.end());
+    return logs;
+}
+
+// A second run started in the same second gets "-2", and so on, after the last run of that second
+// even when older ones of it are gone: the name must sort after theirs.
+std::unique_ptr<QFile> createLogFile(const QDir &folder)
+{
+    const QString startTime =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    int lastRun = 0;
+    for (const LogFile &log : logsIn(folder)) {
+        if (log.startTime == startTime)
+            lastRun = log.runOfThatSecond;
+    }
+    for (int run = lastRun + 1;; ++run) {
+        auto file = std::make_unique<QFile>(folder.filePath(fileName(startTime, run)));
+        if (file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::NewOnly
+                       | QIODevice::Text))
+            return file;
+        if (!file->exists())
+            return nullptr;
+    }
+}
+
+void removeOlderRuns(QDir folder, const QString &keep)
+{
+    const std::vector<LogFile> logs = logsIn(folder);
+    const int surplus = int(logs.size()) - RunLog::keptRuns;
+    for (int i = 0; i < surplus; ++i) {
+        if (logs[i].name != keep)
+            folder.remove(logs[i].name);
+    }
+}
+
+// The time with milliseconds and the offset from UTC, so that lines of players elsewhere read the
+// same.
+QString timeNow()
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
+QByteArray lineOf(const QString &kind, const QString &text)
+{
+    QString line = timeNow() + QLatin1Char(' ') + kind.leftJustified(8) + QLatin1Char(' ')
+        + withHomeAsTilde(text);
+    line.replace(QLatin1Char('\n'), QStringLiteral("\n    "));
+    return line.append(QLatin1Char('\n')).toUtf8();
+}
+
+} // namespace
+
+bool RunLog::start(const QString &folder)
+{
+    OpenLog *log = openLog();
+    {
+        QMutexLocker lock(&log->mutex);
+        log->file.reset();
+        log->folder = folder;
+        const QDir directory(folder);
+        if (!directory.mkpath(QStringLiteral(".")))
+            return false;
+        log->file = createLogFile(directory);
+        if (!log->file)
+            return false;
+        removeOlderRuns(directory, QFileInfo(*log->file).fileName());
+    }
+    write(QStringLiteral("start"),
+          QStringLiteral("%1 %2, Qt %3, %4")
+              .arg(QCoreApplication::applicationName(), QCoreApplication::applicationVersion(),
+                   QString::fromLatin1(qVersion()), QSysInfo::prettyProductName()));
+    return true;
+}
+
+void RunLog::write(const QString &kind, const QString &text)
+{
+    OpenLog *log = openLog();
+    if (!log)
+        return;
+    // A message that Qt raised while this thread writes would wait on its own lock.
+    thread_local bool writing = false;
+    if (writing)
+        return;
+    writing = true;
+    QMutexLocker lock(&log->mutex);
+    if (log->file) {
+        log->file->write(lineOf(kind, text));
+        log->file->flush();
+    }
+    writing = false;
+}
+
+QString RunLog::path()
+{
+    OpenLog *log = openLog();
+    QMutexLocker lock(&log->mutex);
+    return log->file ? log->file->fileName() : QString();
+}
+
+QString RunLog::folder()
+{
+    OpenLog *log = openLog();
+    QMutexLocker lock(&log->mutex);
+    return log->folder.isEmpty() ? defaultFolder() : log->folder;
+}
+
+QString RunLog::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+        + QStringLiteral("/logs");
+}

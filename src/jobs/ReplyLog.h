@@ -1,0 +1,9 @@
+#pragma once
+
+class QNetworkReply;
+class ReplyWatch;
+
+// Writes the reply's address and how it ended (its HTTP status, else the watch's failure line)
+// to the run's log once it finishes. Neither headers nor bodies: they may carry what is not ours
+// to keep.
+void logReplyWhenFinished(QNetworkReply *reply, const ReplyWatch *watch);
