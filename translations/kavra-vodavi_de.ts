@@ -118,6 +118,29 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>ERROR: The log folder could not be opened: %1</source>
+        <translation>FEHLER: Der Log-Ordner konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>Über Kavra Vodavi</translation>
+    </message>
+    <message>
+        <source>Log: none for this run</source>
+        <translation>Log-Datei: keine bei diesem Start</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Log-Datei: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Server: %1</translation>
+    </message>
+</context>
+<context>
     <name>InstallationJournal</name>
     <message>
         <source>The path &quot;%1&quot; cannot be recorded.</source>
@@ -346,6 +369,18 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
     <message>
         <source>Install the selected mod</source>
         <translation>Installation der ausgewählten Mod</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Log-Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>Über Kavra Vodavi</translation>
     </message>
 </context>
 <context>

@@ -118,10 +118,33 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>ERROR: The log folder could not be opened: %1</source>
+        <translation>ERROR: No se pudo abrir la carpeta de logs: %1</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>Acerca de Kavra Vodavi</translation>
+    </message>
+    <message>
+        <source>Log: none for this run</source>
+        <translation>Log: ninguno en esta sesión</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Log: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Servidor: %1</translation>
+    </message>
+</context>
+<context>
     <name>InstallationJournal</name>
     <message>
         <source>The path &quot;%1&quot; cannot be recorded.</source>
-        <translation>No se puede registrar la ruta "%1".</translation>
+        <translation>No se puede registrar la ruta &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -346,6 +369,18 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     <message>
         <source>Install the selected mod</source>
         <translation>Instalar el mod seleccionado</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Abrir carpeta de logs</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>Acerca de Kavra Vodavi</translation>
     </message>
 </context>
 <context>
@@ -676,23 +711,23 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     </message>
     <message>
         <source>Could not put back &quot;%1&quot;.</source>
-        <translation>No se pudo restaurar "%1".</translation>
+        <translation>No se pudo restaurar &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot;.</source>
-        <translation>No se pudo eliminar "%1".</translation>
+        <translation>No se pudo eliminar &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not record &quot;%1&quot; for another mod.</source>
-        <translation>No se pudo registrar "%1" para otro mod.</translation>
+        <translation>No se pudo registrar &quot;%1&quot; para otro mod.</translation>
     </message>
     <message>
         <source>Could not keep &quot;%1&quot; for another mod.</source>
-        <translation>No se pudo conservar "%1" para otro mod.</translation>
+        <translation>No se pudo conservar &quot;%1&quot; para otro mod.</translation>
     </message>
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
-        <translation>No se pudo eliminar la copia conservada de "%1".</translation>
+        <translation>No se pudo eliminar la copia conservada de &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -13,52 +13,52 @@
     </message>
     <message>
         <source>Failed to open the archive</source>
-        <translation>Impossible d'ouvrir l'archive</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;archive</translation>
     </message>
     <message>
         <source>Failed to read the next entry</source>
-        <translation>Impossible de lire l'entrée suivante</translation>
+        <translation>Impossible de lire l&apos;entrée suivante</translation>
     </message>
     <message>
         <source>Failed to read the data of an entry</source>
-        <translation>Impossible de lire les données d'une entrée</translation>
+        <translation>Impossible de lire les données d&apos;une entrée</translation>
     </message>
     <message>
         <source>Failed to write the data of an entry</source>
-        <translation>Impossible d'écrire les données d'une entrée</translation>
+        <translation>Impossible d&apos;écrire les données d&apos;une entrée</translation>
     </message>
 </context>
 <context>
     <name>ArchiveStatus</name>
     <message>
         <source>WARN: %1</source>
-        <translation>ATTENTION : %1</translation>
+        <translation>ATTENTION&#xa0;: %1</translation>
     </message>
     <message>
         <source>ERROR: %1</source>
-        <translation>ERREUR : %1</translation>
+        <translation>ERREUR&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>BoxText</name>
     <message>
         <source>An error occurred downloading data. See the status bar for more information and try again later.</source>
-        <translation>Une erreur s'est produite lors du téléchargement des données. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+        <translation>Une erreur s&apos;est produite lors du téléchargement des données. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
     </message>
     <message>
         <source>An error occurred downloading the mod. See the status bar for more information and try again later.</source>
-        <translation>Une erreur s'est produite lors du téléchargement du mod. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+        <translation>Une erreur s&apos;est produite lors du téléchargement du mod. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
     </message>
     <message>
         <source>An error occurred downloading the update. See the status bar for more information. Please try again later or update by redownloading the installer from the website.</source>
-        <translation>Une erreur s'est produite lors du téléchargement de la mise à jour. Consultez la barre d'état pour en savoir plus. Réessayez plus tard ou faites la mise à jour en retéléchargeant le programme d'installation depuis le site web.</translation>
+        <translation>Une erreur s&apos;est produite lors du téléchargement de la mise à jour. Consultez la barre d&apos;état pour en savoir plus. Réessayez plus tard ou faites la mise à jour en retéléchargeant le programme d&apos;installation depuis le site web.</translation>
     </message>
 </context>
 <context>
     <name>DiskSpace</name>
     <message>
         <source>Not enough free disk space for the download: %1 needed, %2 free.</source>
-        <translation>Espace disque insuffisant pour le téléchargement : %1 nécessaires, %2 libres.</translation>
+        <translation>Espace disque insuffisant pour le téléchargement&#xa0;: %1 nécessaires, %2 libres.</translation>
     </message>
 </context>
 <context>
@@ -73,11 +73,11 @@
     </message>
     <message>
         <source>The server answered HTTP %1 and would not stop sending.</source>
-        <translation>Le serveur a répondu HTTP %1 et n'arrêtait plus d'envoyer des données.</translation>
+        <translation>Le serveur a répondu HTTP %1 et n&apos;arrêtait plus d&apos;envoyer des données.</translation>
     </message>
     <message>
         <source>Downloaded data has incorrect hash.</source>
-        <translation>L'empreinte (hash) des données téléchargées est incorrecte.</translation>
+        <translation>L&apos;empreinte (hash) des données téléchargées est incorrecte.</translation>
     </message>
 </context>
 <context>
@@ -91,7 +91,7 @@
     <name>DurableFile</name>
     <message>
         <source>The data could not be written to the disk.</source>
-        <translation>Impossible d'écrire les données sur le disque.</translation>
+        <translation>Impossible d&apos;écrire les données sur le disque.</translation>
     </message>
     <message>
         <source>The file on the disk is not what was written.</source>
@@ -99,29 +99,52 @@
     </message>
     <message>
         <source>The folder could not be written to the disk.</source>
-        <translation>Impossible d'écrire le dossier sur le disque.</translation>
+        <translation>Impossible d&apos;écrire le dossier sur le disque.</translation>
     </message>
 </context>
 <context>
     <name>EntryConfinement</name>
     <message>
         <source>Path is absolute: %1</source>
-        <translation>Le chemin est absolu : %1</translation>
+        <translation>Le chemin est absolu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Path names no file: %1</source>
-        <translation>Le chemin ne désigne aucun fichier : %1</translation>
+        <translation>Le chemin ne désigne aucun fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Hard-link target is absolute: %1</source>
-        <translation>La cible du lien physique est absolue : %1</translation>
+        <translation>La cible du lien physique est absolue&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>ERROR: The log folder could not be opened: %1</source>
+        <translation>ERREUR&#xa0;: Impossible d&apos;ouvrir le dossier des journaux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>À propos de Kavra Vodavi</translation>
+    </message>
+    <message>
+        <source>Log: none for this run</source>
+        <translation>Journal&#xa0;: aucun pour cette session</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Journal&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Serveur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>InstallationJournal</name>
     <message>
         <source>The path &quot;%1&quot; cannot be recorded.</source>
-        <translation>Impossible d'inscrire le chemin « %1 » au registre.</translation>
+        <translation>Impossible d&apos;inscrire le chemin «&#xa0;%1&#xa0;» au registre.</translation>
     </message>
 </context>
 <context>
@@ -136,7 +159,7 @@
     </message>
     <message>
         <source>You must specify an installation path which exists.</source>
-        <translation>Vous devez indiquer un dossier d'installation qui existe.</translation>
+        <translation>Vous devez indiquer un dossier d&apos;installation qui existe.</translation>
     </message>
     <message>
         <source>This appears to not be a complete Kavra directory.</source>
@@ -147,11 +170,11 @@
     <name>InstallationPathPromptClass</name>
     <message>
         <source>Kavra Installation Directory</source>
-        <translation>Dossier d'installation de Kavra</translation>
+        <translation>Dossier d&apos;installation de Kavra</translation>
     </message>
     <message>
         <source>Kavra Directory:</source>
-        <translation>Dossier de Kavra :</translation>
+        <translation>Dossier de Kavra&#xa0;:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -166,11 +189,11 @@
     <name>InstallationRecord</name>
     <message>
         <source>the mod has no id</source>
-        <translation>le mod n'a pas d'identifiant</translation>
+        <translation>le mod n&apos;a pas d&apos;identifiant</translation>
     </message>
     <message>
         <source>a folder or file of the record is a link or of the wrong kind</source>
-        <translation>un dossier ou un fichier du registre est un lien ou n'est pas du bon type</translation>
+        <translation>un dossier ou un fichier du registre est un lien ou n&apos;est pas du bon type</translation>
     </message>
     <message>
         <source>a folder of the kept files is a link</source>
@@ -178,7 +201,7 @@
     </message>
     <message>
         <source>The mod has no id.</source>
-        <translation>Le mod n'a pas d'identifiant.</translation>
+        <translation>Le mod n&apos;a pas d&apos;identifiant.</translation>
     </message>
     <message>
         <source>A folder of the record is a link.</source>
@@ -190,7 +213,7 @@
     </message>
     <message>
         <source>The folder of the record could not be written to the disk.</source>
-        <translation>Impossible d'écrire le dossier du registre sur le disque.</translation>
+        <translation>Impossible d&apos;écrire le dossier du registre sur le disque.</translation>
     </message>
 </context>
 <context>
@@ -228,7 +251,7 @@
     </message>
     <message>
         <source>ERROR: %1</source>
-        <translation>ERREUR : %1</translation>
+        <translation>ERREUR&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -239,7 +262,7 @@
     </message>
     <message>
         <source>Uninstall %1? Its files are taken out of the game directory and the files it replaced or removed are put back.</source>
-        <translation>Désinstaller %1 ? Ses fichiers seront retirés du dossier du jeu, et les fichiers qu'il a remplacés ou supprimés seront remis en place.</translation>
+        <translation>Désinstaller %1&#xa0;? Ses fichiers seront retirés du dossier du jeu, et les fichiers qu&apos;il a remplacés ou supprimés seront remis en place.</translation>
     </message>
     <message>
         <source>
@@ -247,7 +270,7 @@
 This mod ran a patcher when it was installed: the patcher&apos;s changes cannot be taken back.</source>
         <translation>
 
-Ce mod a exécuté un patcheur lors de son installation : les modifications du patcheur ne peuvent pas être annulées.</translation>
+Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications du patcheur ne peuvent pas être annulées.</translation>
     </message>
     <message>
         <source>Uninstall</source>
@@ -269,7 +292,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>An update is available for the mod loader. Click Update to install.</source>
-        <translation>Une mise à jour du chargeur de mods est disponible. Cliquez sur Mettre à jour pour l'installer.</translation>
+        <translation>Une mise à jour du chargeur de mods est disponible. Cliquez sur Mettre à jour pour l&apos;installer.</translation>
     </message>
     <message>
         <source>Update</source>
@@ -281,7 +304,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>Under Proton, mods may not take effect: it loads its own dinput8.dll instead of the mod loader unless the game&apos;s launch options override it. In Steam, set the game&apos;s launch options (Properties, General) to:</source>
-        <translation>Sous Proton, les mods peuvent rester sans effet : Proton charge son propre dinput8.dll au lieu du chargeur de mods, sauf si les options de lancement du jeu l'en empêchent. Dans Steam, définissez les options de lancement du jeu (Propriétés, Général) sur :</translation>
+        <translation>Sous Proton, les mods peuvent rester sans effet&#xa0;: Proton charge son propre dinput8.dll au lieu du chargeur de mods, sauf si les options de lancement du jeu l&apos;en empêchent. Dans Steam, définissez les options de lancement du jeu (Propriétés, Général) sur&#xa0;:</translation>
     </message>
     <message>
         <source>Copy launch options</source>
@@ -297,7 +320,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>Stop what is under way (Esc)</source>
-        <translation>Arrêter l'opération en cours (Esc)</translation>
+        <translation>Arrêter l&apos;opération en cours (Esc)</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -347,6 +370,18 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
         <source>Install the selected mod</source>
         <translation>Installation du mod sélectionné</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Ouvrir le dossier des journaux</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>À propos de Kavra Vodavi</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -363,7 +398,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     <name>ModArchiveJob</name>
     <message>
         <source>ERROR: Can&apos;t create temporary file!</source>
-        <translation>ERREUR : Impossible de créer un fichier temporaire !</translation>
+        <translation>ERREUR&#xa0;: Impossible de créer un fichier temporaire&#xa0;!</translation>
     </message>
     <message>
         <source>Downloading %1...</source>
@@ -379,7 +414,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>ERROR: Archive is empty.</source>
-        <translation>ERREUR : L'archive est vide.</translation>
+        <translation>ERREUR&#xa0;: L&apos;archive est vide.</translation>
     </message>
 </context>
 <context>
@@ -390,14 +425,14 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>Size: %1</source>
-        <translation>Taille : %1</translation>
+        <translation>Taille&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>ModInstallJob</name>
     <message>
         <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
-        <translation>Une erreur s'est produite lors de l'installation du mod. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;installation du mod. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
     </message>
     <message>
         <source>Removing version %1 of %2...</source>
@@ -405,26 +440,26 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>Downloaded archive is empty. Report this as a bug.</source>
-        <translation>L'archive téléchargée est vide. Merci de signaler ce bug.</translation>
+        <translation>L&apos;archive téléchargée est vide. Merci de signaler ce bug.</translation>
     </message>
     <message>
         <source>Failed to copy files to Kavra directory. The mod may be partially installed.</source>
-        <translation>Impossible de copier les fichiers dans le dossier de Kavra. Le mod n'a peut-être pas été entièrement installé.</translation>
+        <translation>Impossible de copier les fichiers dans le dossier de Kavra. Le mod n&apos;a peut-être pas été entièrement installé.</translation>
     </message>
     <message>
         <source>Installing %1 would replace files that other installed mods wrote:</source>
-        <translation>Installer %1 remplacerait des fichiers écrits par d'autres mods installés :</translation>
+        <translation>Installer %1 remplacerait des fichiers écrits par d&apos;autres mods installés&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>%1: %n file(s)</source>
         <translation>
-            <numerusform>%1 : %n fichier</numerusform>
-            <numerusform>%1 : %n fichiers</numerusform>
+            <numerusform>%1&#xa0;: %n fichier</numerusform>
+            <numerusform>%1&#xa0;: %n fichiers</numerusform>
         </translation>
     </message>
     <message>
         <source>Uninstalling any of them later still gives back what each one found.</source>
-        <translation>Vous pourrez quand même désinstaller n'importe lequel d'entre eux plus tard : chacun remettra en place ce qu'il avait trouvé.</translation>
+        <translation>Vous pourrez quand même désinstaller n&apos;importe lequel d&apos;entre eux plus tard&#xa0;: chacun remettra en place ce qu&apos;il avait trouvé.</translation>
     </message>
     <message>
         <source>Mods Overlap</source>
@@ -440,29 +475,29 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>The mod has successfully installed. It has the following notes:</source>
-        <translation>Le mod a bien été installé. Voici ses notes :</translation>
+        <translation>Le mod a bien été installé. Voici ses notes&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>ModLoader</name>
     <message>
         <source>ERROR: Mod loader missing from archive.</source>
-        <translation>ERREUR : Le chargeur de mods est absent de l'archive.</translation>
+        <translation>ERREUR&#xa0;: Le chargeur de mods est absent de l&apos;archive.</translation>
     </message>
     <message>
         <source>ERROR: Failed to replace mod loader.</source>
-        <translation>ERREUR : Impossible de remplacer le chargeur de mods.</translation>
+        <translation>ERREUR&#xa0;: Impossible de remplacer le chargeur de mods.</translation>
     </message>
     <message>
         <source>ERROR: Failed to install mod loader.</source>
-        <translation>ERREUR : Impossible d'installer le chargeur de mods.</translation>
+        <translation>ERREUR&#xa0;: Impossible d&apos;installer le chargeur de mods.</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderJob</name>
     <message>
         <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
-        <translation>Une erreur s'est produite lors de l'installation du chargeur de mods. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+        <translation>Une erreur s&apos;est produite lors de l&apos;installation du chargeur de mods. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
     </message>
     <message>
         <source>Done.</source>
@@ -473,7 +508,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     <name>ModlistModel</name>
     <message>
         <source>Installed %1; %2 available</source>
-        <translation>Installée : %1 ; disponible : %2</translation>
+        <translation>Installée&#xa0;: %1&#xa0;; disponible&#xa0;: %2</translation>
     </message>
     <message>
         <source>Name</source>
@@ -503,7 +538,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>ERROR: Failed to verify patcher.</source>
-        <translation>ERREUR : Impossible de vérifier le patcheur.</translation>
+        <translation>ERREUR&#xa0;: Impossible de vérifier le patcheur.</translation>
     </message>
     <message>
         <source>Applying %1...</source>
@@ -511,15 +546,15 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>ERROR: Failed to load patcher.</source>
-        <translation>ERREUR : Impossible de charger le patcheur.</translation>
+        <translation>ERREUR&#xa0;: Impossible de charger le patcheur.</translation>
     </message>
     <message>
         <source>ERROR: Patcher is invalid.</source>
-        <translation>ERREUR : Le patcheur n'est pas valide.</translation>
+        <translation>ERREUR&#xa0;: Le patcheur n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>ERROR: Patching failed: %1</source>
-        <translation>ERREUR : Le patch a échoué : %1</translation>
+        <translation>ERREUR&#xa0;: Le patch a échoué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -548,26 +583,26 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     <name>RecordedInstallation</name>
     <message>
         <source>The installed version could not be taken out: %1</source>
-        <translation>Impossible de retirer la version installée : %1</translation>
+        <translation>Impossible de retirer la version installée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The record of an earlier installation cannot be used: %1.</source>
-        <translation>Impossible d'utiliser le registre d'une installation précédente : %1.</translation>
+        <translation>Impossible d&apos;utiliser le registre d&apos;une installation précédente&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The game directory could not be written to the disk.</source>
-        <translation>Impossible d'écrire le dossier du jeu sur le disque.</translation>
+        <translation>Impossible d&apos;écrire le dossier du jeu sur le disque.</translation>
     </message>
     <message>
         <source>Could not save the record of the installation: %1</source>
-        <translation>Impossible de sauvegarder le registre de l'installation : %1</translation>
+        <translation>Impossible de sauvegarder le registre de l&apos;installation&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>ReplyWatch</name>
     <message>
         <source>The server stopped answering: nothing arrived for %1 seconds.</source>
-        <translation>Le serveur ne répond plus : rien reçu depuis %1 secondes.</translation>
+        <translation>Le serveur ne répond plus&#xa0;: rien reçu depuis %1 secondes.</translation>
     </message>
     <message>
         <source>The server answered with a redirect (HTTP %1), which downloads do not follow.</source>
@@ -579,7 +614,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>The server&apos;s certificate was refused: %1</source>
-        <translation>Le certificat du serveur a été refusé : %1</translation>
+        <translation>Le certificat du serveur a été refusé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -598,7 +633,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>ERROR: Could not validate the installer!</source>
-        <translation>ERREUR : Impossible de valider le programme d'installation !</translation>
+        <translation>ERREUR&#xa0;: Impossible de valider le programme d&apos;installation&#xa0;!</translation>
     </message>
     <message>
         <source>Installing update %1...</source>
@@ -606,14 +641,14 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>Failed to launch the installer. Please try again or update by redownloading the installer from the website.</source>
-        <translation>Impossible de lancer le programme d'installation. Réessayez ou faites la mise à jour en retéléchargeant le programme d'installation depuis le site web.</translation>
+        <translation>Impossible de lancer le programme d&apos;installation. Réessayez ou faites la mise à jour en retéléchargeant le programme d&apos;installation depuis le site web.</translation>
     </message>
 </context>
 <context>
     <name>StartupExchange</name>
     <message>
         <source>Cancelled: the catalogue was not loaded.</source>
-        <translation>Annulé : le catalogue n'a pas été chargé.</translation>
+        <translation>Annulé&#xa0;: le catalogue n&apos;a pas été chargé.</translation>
     </message>
     <message>
         <source>Cancelled.</source>
@@ -621,7 +656,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>Could not connect to the server. See the status bar for more information and try again later.</source>
-        <translation>Impossible de se connecter au serveur. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+        <translation>Impossible de se connecter au serveur. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
     </message>
     <message>
         <source>Could not retrieve all required information from the server. Please try again later.</source>
@@ -641,7 +676,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>An update to Kavra Vodavi is available. Please update by redownloading the installer from the website.</source>
-        <translation>Une mise à jour de Kavra Vodavi est disponible. Faites la mise à jour en retéléchargeant le programme d'installation depuis le site web.</translation>
+        <translation>Une mise à jour de Kavra Vodavi est disponible. Faites la mise à jour en retéléchargeant le programme d&apos;installation depuis le site web.</translation>
     </message>
     <message>
         <source>An update to Kavra Vodavi is available. The update will now download.</source>
@@ -653,22 +688,22 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>ERROR: Can&apos;t create a directory to download the update!</source>
-        <translation>ERREUR : Impossible de créer un dossier pour télécharger la mise à jour !</translation>
+        <translation>ERREUR&#xa0;: Impossible de créer un dossier pour télécharger la mise à jour&#xa0;!</translation>
     </message>
     <message>
         <source>ERROR: Can&apos;t create a file to download the update!</source>
-        <translation>ERREUR : Impossible de créer un fichier pour télécharger la mise à jour !</translation>
+        <translation>ERREUR&#xa0;: Impossible de créer un fichier pour télécharger la mise à jour&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>Uninstall</name>
     <message>
         <source>The record of this mod cannot be used: %1. Nothing was changed.</source>
-        <translation>Impossible d'utiliser le registre de ce mod : %1. Rien n'a été modifié.</translation>
+        <translation>Impossible d&apos;utiliser le registre de ce mod&#xa0;: %1. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>No record of installing this mod was found.</source>
-        <translation>Aucun registre d'installation n'a été trouvé pour ce mod.</translation>
+        <translation>Aucun registre d&apos;installation n&apos;a été trouvé pour ce mod.</translation>
     </message>
     <message>
         <source>Could not remove the record of this mod.</source>
@@ -676,23 +711,23 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>Could not put back &quot;%1&quot;.</source>
-        <translation>Impossible de remettre en place « %1 ».</translation>
+        <translation>Impossible de remettre en place «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot;.</source>
-        <translation>Impossible de supprimer « %1 ».</translation>
+        <translation>Impossible de supprimer «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Could not record &quot;%1&quot; for another mod.</source>
-        <translation>Impossible d'inscrire « %1 » au registre d'un autre mod.</translation>
+        <translation>Impossible d&apos;inscrire «&#xa0;%1&#xa0;» au registre d&apos;un autre mod.</translation>
     </message>
     <message>
         <source>Could not keep &quot;%1&quot; for another mod.</source>
-        <translation>Impossible de conserver « %1 » pour un autre mod.</translation>
+        <translation>Impossible de conserver «&#xa0;%1&#xa0;» pour un autre mod.</translation>
     </message>
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
-        <translation>Impossible de supprimer la copie conservée de « %1 ».</translation>
+        <translation>Impossible de supprimer la copie conservée de «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -703,7 +738,7 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     </message>
     <message>
         <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
-        <translation>Une erreur s'est produite lors de la désinstallation du mod. Consultez la barre d'état pour en savoir plus et réessayez plus tard.</translation>
+        <translation>Une erreur s&apos;est produite lors de la désinstallation du mod. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
     </message>
     <message>
         <source>Done.</source>
@@ -716,8 +751,8 @@ Ce mod a exécuté un patcheur lors de son installation : les modifications du 
     <message numerus="yes">
         <source>%n file(s) changed since %1 was installed were left as they are:</source>
         <translation>
-            <numerusform>%n fichier modifié depuis l'installation de %1 a été laissé tel quel :</numerusform>
-            <numerusform>%n fichiers modifiés depuis l'installation de %1 ont été laissés tels quels :</numerusform>
+            <numerusform>%n fichier modifié depuis l&apos;installation de %1 a été laissé tel quel&#xa0;:</numerusform>
+            <numerusform>%n fichiers modifiés depuis l&apos;installation de %1 ont été laissés tels quels&#xa0;:</numerusform>
         </translation>
     </message>
 </context>

@@ -118,6 +118,29 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>ERROR: The log folder could not be opened: %1</source>
+        <translation>BŁĄD: Nie udało się otworzyć folderu logów: %1</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>O programie Kavra Vodavi</translation>
+    </message>
+    <message>
+        <source>Log: none for this run</source>
+        <translation>Log: brak w tym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Log: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Serwer: %1</translation>
+    </message>
+</context>
+<context>
     <name>InstallationJournal</name>
     <message>
         <source>The path &quot;%1&quot; cannot be recorded.</source>
@@ -347,6 +370,18 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
     <message>
         <source>Install the selected mod</source>
         <translation>Instalacja wybranego moda</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Otwórz folder logów</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>O programie Kavra Vodavi</translation>
     </message>
 </context>
 <context>

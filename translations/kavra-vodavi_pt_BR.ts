@@ -118,10 +118,33 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>ERROR: The log folder could not be opened: %1</source>
+        <translation>ERRO: Não foi possível abrir a pasta de logs: %1</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>Sobre o Kavra Vodavi</translation>
+    </message>
+    <message>
+        <source>Log: none for this run</source>
+        <translation>Log: nenhum nesta execução</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Log: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Servidor: %1</translation>
+    </message>
+</context>
+<context>
     <name>InstallationJournal</name>
     <message>
         <source>The path &quot;%1&quot; cannot be recorded.</source>
-        <translation>O caminho "%1" não pode ser registrado.</translation>
+        <translation>O caminho &quot;%1&quot; não pode ser registrado.</translation>
     </message>
 </context>
 <context>
@@ -346,6 +369,18 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     <message>
         <source>Install the selected mod</source>
         <translation>Instalação do mod selecionado</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Abrir pasta de logs</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>Sobre o Kavra Vodavi</translation>
     </message>
 </context>
 <context>
@@ -676,23 +711,23 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     </message>
     <message>
         <source>Could not put back &quot;%1&quot;.</source>
-        <translation>Não foi possível restaurar "%1".</translation>
+        <translation>Não foi possível restaurar &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot;.</source>
-        <translation>Não foi possível remover "%1".</translation>
+        <translation>Não foi possível remover &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Could not record &quot;%1&quot; for another mod.</source>
-        <translation>Não foi possível registrar "%1" para outro mod.</translation>
+        <translation>Não foi possível registrar &quot;%1&quot; para outro mod.</translation>
     </message>
     <message>
         <source>Could not keep &quot;%1&quot; for another mod.</source>
-        <translation>Não foi possível guardar "%1" para outro mod.</translation>
+        <translation>Não foi possível guardar &quot;%1&quot; para outro mod.</translation>
     </message>
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
-        <translation>Não foi possível remover a cópia guardada de "%1".</translation>
+        <translation>Não foi possível remover a cópia guardada de &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

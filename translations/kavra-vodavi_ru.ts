@@ -118,6 +118,29 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>ERROR: The log folder could not be opened: %1</source>
+        <translation>ОШИБКА: Не удалось открыть папку журналов: %1</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>О программе Kavra Vodavi</translation>
+    </message>
+    <message>
+        <source>Log: none for this run</source>
+        <translation>Журнал: не ведётся в этом запуске</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>Журнал: %1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>Сервер: %1</translation>
+    </message>
+</context>
+<context>
     <name>InstallationJournal</name>
     <message>
         <source>The path &quot;%1&quot; cannot be recorded.</source>
@@ -347,6 +370,18 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Install the selected mod</source>
         <translation>Установка выбранного мода</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>Открыть папку журналов</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>О программе Kavra Vodavi</translation>
     </message>
 </context>
 <context>

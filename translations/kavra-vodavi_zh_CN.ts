@@ -118,10 +118,33 @@
     </message>
 </context>
 <context>
+    <name>HelpMenu</name>
+    <message>
+        <source>ERROR: The log folder could not be opened: %1</source>
+        <translation>错误：无法打开日志文件夹：%1</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>关于 Kavra Vodavi</translation>
+    </message>
+    <message>
+        <source>Log: none for this run</source>
+        <translation>日志：本次运行没有日志</translation>
+    </message>
+    <message>
+        <source>Log: %1</source>
+        <translation>日志：%1</translation>
+    </message>
+    <message>
+        <source>Server: %1</source>
+        <translation>服务器：%1</translation>
+    </message>
+</context>
+<context>
     <name>InstallationJournal</name>
     <message>
         <source>The path &quot;%1&quot; cannot be recorded.</source>
-        <translation>无法记录路径 "%1"。</translation>
+        <translation>无法记录路径 &quot;%1&quot;。</translation>
     </message>
 </context>
 <context>
@@ -345,6 +368,18 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Install the selected mod</source>
         <translation>安装所选模组</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Open Log Folder</source>
+        <translation>打开日志文件夹</translation>
+    </message>
+    <message>
+        <source>About Kavra Vodavi</source>
+        <translation>关于 Kavra Vodavi</translation>
     </message>
 </context>
 <context>
@@ -674,23 +709,23 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     </message>
     <message>
         <source>Could not put back &quot;%1&quot;.</source>
-        <translation>无法恢复 "%1"。</translation>
+        <translation>无法恢复 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Could not remove &quot;%1&quot;.</source>
-        <translation>无法删除 "%1"。</translation>
+        <translation>无法删除 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Could not record &quot;%1&quot; for another mod.</source>
-        <translation>无法将 "%1" 记入另一个模组的记录。</translation>
+        <translation>无法将 &quot;%1&quot; 记入另一个模组的记录。</translation>
     </message>
     <message>
         <source>Could not keep &quot;%1&quot; for another mod.</source>
-        <translation>无法为另一个模组保留 "%1"。</translation>
+        <translation>无法为另一个模组保留 &quot;%1&quot;。</translation>
     </message>
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
-        <translation>无法删除保留的 "%1"。</translation>
+        <translation>无法删除保留的 &quot;%1&quot;。</translation>
     </message>
 </context>
 <context>

@@ -28,8 +28,8 @@ QString HelpMenu::aboutText(const AboutFacts &facts)
 {
     const QString log =
         facts.logPath.isEmpty() ? tr("Log: none for this run") : tr("Log: %1").arg(facts.logPath);
-    return tr("Kavra Vodavi %1").arg(facts.programVersion) + QStringLiteral("\n\n")
-        + tr("Qt %1").arg(facts.qtVersion) + QLatin1Char('\n') + facts.openSslVersion
+    return QStringLiteral("Kavra Vodavi %1").arg(facts.programVersion) + QStringLiteral("\n\n")
+        + QStringLiteral("Qt %1").arg(facts.qtVersion) + QLatin1Char('\n') + facts.openSslVersion
         + QLatin1Char('\n') + facts.libarchiveVersion + QStringLiteral("\n\n")
         + tr("Server: %1").arg(facts.apiHost) + QLatin1Char('\n') + log;
 }
