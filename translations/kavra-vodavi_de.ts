@@ -382,6 +382,10 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
         <source>About Kavra Vodavi</source>
         <translation>Über Kavra Vodavi</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -382,6 +382,10 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
         <source>About Kavra Vodavi</source>
         <translation>Acerca de Kavra Vodavi</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -382,6 +382,10 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
         <source>About Kavra Vodavi</source>
         <translation>À propos de Kavra Vodavi</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

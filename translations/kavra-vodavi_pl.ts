@@ -383,6 +383,10 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
         <source>About Kavra Vodavi</source>
         <translation>O programie Kavra Vodavi</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

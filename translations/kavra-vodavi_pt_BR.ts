@@ -382,6 +382,10 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
         <source>About Kavra Vodavi</source>
         <translation>Sobre o Kavra Vodavi</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -381,6 +381,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <source>About Kavra Vodavi</source>
         <translation>关于 Kavra Vodavi</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -1,5 +1,6 @@
 #include "KavraVodavi.h"
 
+#include "base/log/RunLog.h"
 #include "base/records/Mod.h"
 #include "base/uninstall/InstallationRecord.h"
 #include "base/uninstall/RecordRepair.h"
@@ -29,7 +30,11 @@ bool confirmUninstall(QWidget *parent, const QDir &gameDirectory, const Mod &mod
     QMessageBox box(QMessageBox::Question, KavraVodavi::tr("Uninstall"), text,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
+    RunLog::write(QStringLiteral("question"), box.windowTitle() + QStringLiteral(": ") + text);
+    const bool confirmed = box.exec() == QMessageBox::Yes;
+    RunLog::write(QStringLiteral("answer"),
+                  confirmed ? QStringLiteral("Yes") : QStringLiteral("No"));
+    return confirmed;
 }
 
 } // namespace

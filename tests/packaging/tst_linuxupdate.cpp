@@ -10,6 +10,7 @@
 #include "TestTree.h"
 #include "XvfbSession.h"
 
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -48,6 +49,16 @@ QList<qint64> processesOf(const QString &program)
             pids << pid;
     }
     return pids;
+}
+
+// Takes the program's logs, one per run, out of the files listed; how many there were.
+int takeRunLogs(QStringList &files)
+{
+    const QStringList logs = files.filter(QRegularExpression(
+        QStringLiteral("^share/Tessvik/Kavra Vodavi/logs/kavra-vodavi-[0-9-]+\\.log$")));
+    for (const QString &log : logs)
+        files.removeOne(log);
+    return logs.size();
 }
 
 } // namespace
@@ -147,8 +158,9 @@ private slots:
         if (tampered) {
             // The installer never ran: the older copy stays, alone.
             QCOMPARE(readFile(program), outdated);
-            QCOMPARE(filesUnder(home + QStringLiteral("/.local")),
-                     QStringList {QStringLiteral("bin/kavra-vodavi")});
+            QStringList files = filesUnder(home + QStringLiteral("/.local"));
+            QCOMPARE(takeRunLogs(files), 1);
+            QCOMPARE(files, QStringList {QStringLiteral("bin/kavra-vodavi")});
             QVERIFY(processesOf(program).isEmpty());
             QCOMPARE(nginx.requests(), updateRequests);
             return;
@@ -162,11 +174,14 @@ private slots:
         QCOMPARE(nginx.requests(), updateRequests + newVersionRequests);
         QCOMPARE(processesOf(program).size(), 1);
 
-        // Beside what the installer put there, the program's own data: the catalogue it kept.
+        // Beside what the installer put there, the program's own data: the catalogue it kept and
+        // the logs of both versions' runs.
         QStringList expectedFiles = installedFiles(QString())
             << QStringLiteral("share/Tessvik/Kavra Vodavi/kept-documents/catalogue");
         expectedFiles.sort();
-        QCOMPARE(filesUnder(home + QStringLiteral("/.local")), expectedFiles);
+        QStringList files = filesUnder(home + QStringLiteral("/.local"));
+        QCOMPARE(takeRunLogs(files), 2);
+        QCOMPARE(files, expectedFiles);
         QVERIFY(readFile(program) != outdated);
 
         // The desktop entry names the program by its full path: ~/.local/bin may not be in PATH.
