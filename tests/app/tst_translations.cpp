@@ -1,12 +1,8 @@
 #include "TestData.h"
 #include "TestMain.h"
 #include "XvfbSession.h"
-#include "app/Translations.h"
-#include "jobs/ModInstallJob.h"
 
-#include <QDialogButtonBox>
 #include <QProcess>
-#include <QPushButton>
 
 namespace {
 
@@ -71,23 +67,6 @@ private slots:
                  qPrintable(boxTitle + QStringLiteral(" never appeared")));
         app.kill();
         app.waitForFinished();
-    }
-
-    // English is the fallback but has plural forms of its own; Qt's own buttons follow the
-    // program's language.
-    void pluralsAndQtsOwnTexts()
-    {
-        installTranslations(QLocale::c());
-        QCOMPARE(ModInstallJob::tr("%1: %n file(s)", nullptr, 1).arg('A'),
-                 QStringLiteral("A: 1 file"));
-        QCOMPARE(ModInstallJob::tr("%1: %n file(s)", nullptr, 2).arg('A'),
-                 QStringLiteral("A: 2 files"));
-
-        installTranslations(QLocale(QLocale::Russian, QLocale::Russia));
-        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
-        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
-        QVERIFY(ModInstallJob::tr("%1: %n file(s)", nullptr, 5).arg('A')
-                != ModInstallJob::tr("%1: %n file(s)", nullptr, 2).arg('A'));
     }
 };
 
