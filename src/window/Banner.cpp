@@ -4,9 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 
-Banner::Banner(QWidget *parent) : QWidget(parent)
-{
-}
+Banner::Banner(QWidget *parent) : QWidget(parent) { }
 
 void Banner::childEvent(QChildEvent *event)
 {
