@@ -26,7 +26,7 @@
     <message numerus="yes">
         <source>%n file(s) changed since %1 was installed were left as they are:</source>
         <translation>
-            <numerusform>%n file changed since %1 was installed was left as it was:</numerusform>
+            <numerusform>%n file changed since %1 was installed was left as it is:</numerusform>
             <numerusform>%n files changed since %1 was installed were left as they are:</numerusform>
         </translation>
     </message>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ApplicationIdentity.h"
+#include "app/Translations.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,14 +21,16 @@ private:
     QTemporaryDir directory;
 };
 
-// Like QTEST_MAIN, with the isolation in place before the application object exists and the
-// application's identity set as the program sets it.
+// Like QTEST_MAIN, with the isolation in place before the application object exists, and the
+// application's identity and its English texts (their plural forms too) as a player whose language
+// is not shipped has them.
 #define VODAVI_TEST_MAIN(TestClass)                                                                \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
         TestIsolation isolation;                                                                   \
         QApplication application(argc, argv);                                                      \
         setApplicationIdentity();                                                                  \
+        installTranslations(QLocale::c());                                                         \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
@@ -39,6 +42,7 @@ private:
         TestIsolation isolation;                                                                   \
         QCoreApplication application(argc, argv);                                                  \
         setApplicationIdentity();                                                                  \
+        installTranslations(QLocale::c());                                                         \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

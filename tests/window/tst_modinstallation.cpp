@@ -615,7 +615,7 @@ private slots:
         QVERIFY(!table()->model()->index(1, 0).data(Qt::DecorationRole).isValid());
         QCOMPARE(updatesLabel()->isVisible(), !toolTip.isEmpty());
         if (!toolTip.isEmpty())
-            QCOMPARE(updatesLabel()->text(), QStringLiteral("1 updates available"));
+            QCOMPARE(updatesLabel()->text(), QStringLiteral("1 update available"));
         QCOMPARE(updateAll()->isEnabled(), !toolTip.isEmpty());
     }
 
