@@ -58,6 +58,16 @@ private slots:
         QVERIFY2(started.isEmpty(), qPrintable(started));
     }
 
+    // A program left running by the test before must not hold the files this one replaces: under
+    // emulation, Wine has crashed on a program's way out and then waited on its debugger.
+    void init()
+    {
+        for (const QString &image :
+             {QStringLiteral("Kavra Vodavi.exe"), QStringLiteral("winedbg.exe")})
+            (void)wine(
+                {QStringLiteral("taskkill"), QStringLiteral("/F"), QStringLiteral("/IM"), image});
+    }
+
     void cleanupTestCase() { runPrefixScript(QStringLiteral("stop")); }
 
     void installsAndInstallsTheDemoMod()
