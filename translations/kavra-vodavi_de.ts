@@ -120,10 +120,6 @@
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>ERROR: The log folder could not be opened: %1</source>
-        <translation>FEHLER: Der Log-Ordner konnte nicht geöffnet werden: %1</translation>
-    </message>
-    <message>
         <source>About Kavra Vodavi</source>
         <translation>Über Kavra Vodavi</translation>
     </message>
@@ -138,6 +134,10 @@
     <message>
         <source>Server: %1</source>
         <translation>Server: %1</translation>
+    </message>
+    <message>
+        <source>The log folder could not be opened: %1</source>
+        <translation>Der Log-Ordner konnte nicht geöffnet werden: %1</translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,6 @@
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>ERROR: The log folder could not be opened: %1</source>
-        <translation>ERROR: No se pudo abrir la carpeta de logs: %1</translation>
-    </message>
-    <message>
         <source>About Kavra Vodavi</source>
         <translation>Acerca de Kavra Vodavi</translation>
     </message>
@@ -138,6 +134,10 @@
     <message>
         <source>Server: %1</source>
         <translation>Servidor: %1</translation>
+    </message>
+    <message>
+        <source>The log folder could not be opened: %1</source>
+        <translation>No se pudo abrir la carpeta de logs: %1</translation>
     </message>
 </context>
 <context>

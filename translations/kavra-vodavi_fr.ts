@@ -120,10 +120,6 @@
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>ERROR: The log folder could not be opened: %1</source>
-        <translation>ERREUR&#xa0;: Impossible d&apos;ouvrir le dossier des journaux&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>About Kavra Vodavi</source>
         <translation>À propos de Kavra Vodavi</translation>
     </message>
@@ -138,6 +134,10 @@
     <message>
         <source>Server: %1</source>
         <translation>Serveur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The log folder could not be opened: %1</source>
+        <translation>Impossible d&apos;ouvrir le dossier des journaux&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -120,10 +120,6 @@
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>ERROR: The log folder could not be opened: %1</source>
-        <translation>ОШИБКА: Не удалось открыть папку журналов: %1</translation>
-    </message>
-    <message>
         <source>About Kavra Vodavi</source>
         <translation>О программе Kavra Vodavi</translation>
     </message>
@@ -138,6 +134,10 @@
     <message>
         <source>Server: %1</source>
         <translation>Сервер: %1</translation>
+    </message>
+    <message>
+        <source>The log folder could not be opened: %1</source>
+        <translation>Не удалось открыть папку журналов: %1</translation>
     </message>
 </context>
 <context>

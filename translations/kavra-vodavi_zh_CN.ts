@@ -120,10 +120,6 @@
 <context>
     <name>HelpMenu</name>
     <message>
-        <source>ERROR: The log folder could not be opened: %1</source>
-        <translation>错误：无法打开日志文件夹：%1</translation>
-    </message>
-    <message>
         <source>About Kavra Vodavi</source>
         <translation>关于 Kavra Vodavi</translation>
     </message>
@@ -138,6 +134,10 @@
     <message>
         <source>Server: %1</source>
         <translation>服务器：%1</translation>
+    </message>
+    <message>
+        <source>The log folder could not be opened: %1</source>
+        <translation>无法打开日志文件夹：%1</translation>
     </message>
 </context>
 <context>

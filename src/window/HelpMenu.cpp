@@ -3,6 +3,7 @@
 #include "base/log/HomeAsTilde.h"
 #include "base/log/RunLog.h"
 #include "jobs/AboutFacts.h"
+#include "jobs/Job.h"
 #include "window/MessageBox.h"
 
 #include <QDesktopServices>
@@ -15,7 +16,9 @@ void HelpMenu::openLogFolder(QStatusBar *statusBar)
     const QString folder = RunLog::folder();
     if (!QDir().mkpath(folder) || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         statusBar->showMessage(
-            tr("ERROR: The log folder could not be opened: %1").arg(withHomeAsTilde(folder)), 0);
+            Job::errorLine(
+                tr("The log folder could not be opened: %1").arg(withHomeAsTilde(folder))),
+            0);
 }
 
 void HelpMenu::showAbout(QWidget *parent)

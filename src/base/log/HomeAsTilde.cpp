@@ -28,11 +28,5 @@ QString withHomeAsTilde(const QString &text)
     // A home at the root would turn every path into a tilde.
     if (home.isEmpty() || QDir(home).isRoot())
         return text;
-    thread_local QString patternHome;
-    thread_local QRegularExpression pattern;
-    if (patternHome != home) {
-        patternHome = home;
-        pattern = homePattern(home);
-    }
-    return QString(text).replace(pattern, QStringLiteral("~"));
+    return QString(text).replace(homePattern(home), QStringLiteral("~"));
 }
