@@ -29,17 +29,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveStatus</name>
-    <message>
-        <source>WARN: %1</source>
-        <translation>WARNUNG: %1</translation>
-    </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>FEHLER: %1</translation>
-    </message>
-</context>
-<context>
     <name>BoxText</name>
     <message>
         <source>An error occurred downloading data. See the status bar for more information and try again later.</source>
@@ -52,6 +41,22 @@
     <message>
         <source>An error occurred downloading the update. See the status bar for more information. Please try again later or update by redownloading the installer from the website.</source>
         <translation>Beim Herunterladen des Updates ist ein Fehler aufgetreten. Details findest du in der Statusleiste. Versuche es später noch einmal oder lade zum Aktualisieren das Installationsprogramm erneut von der Website herunter.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
+        <translation>Bei der Installation der Mod ist ein Fehler aufgetreten. Details findest du in der Statusleiste. Versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
+        <translation>Bei der Installation des Mod-Loaders ist ein Fehler aufgetreten. Details findest du in der Statusleiste. Versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
+        <translation>Bei der Deinstallation der Mod ist ein Fehler aufgetreten. Details findest du in der Statusleiste. Versuche es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
+        <translation>Keine Verbindung zum Server möglich. Details findest du in der Statusleiste. Versuche es später noch einmal.</translation>
     </message>
 </context>
 <context>
@@ -249,10 +254,6 @@
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>FEHLER: %1</translation>
-    </message>
 </context>
 <context>
     <name>KavraVodavi</name>
@@ -401,10 +402,6 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
 <context>
     <name>ModArchiveJob</name>
     <message>
-        <source>ERROR: Can&apos;t create temporary file!</source>
-        <translation>FEHLER: Temporäre Datei kann nicht erstellt werden!</translation>
-    </message>
-    <message>
         <source>Downloading %1...</source>
         <translation>%1 wird heruntergeladen...</translation>
     </message>
@@ -417,8 +414,12 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
         <translation>%1 wird entpackt...</translation>
     </message>
     <message>
-        <source>ERROR: Archive is empty.</source>
-        <translation>FEHLER: Archiv ist leer.</translation>
+        <source>Can&apos;t create temporary file!</source>
+        <translation>Temporäre Datei kann nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>Archive is empty.</source>
+        <translation>Archiv ist leer.</translation>
     </message>
 </context>
 <context>
@@ -434,10 +435,6 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
 </context>
 <context>
     <name>ModInstallJob</name>
-    <message>
-        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
-        <translation>Bei der Installation der Mod ist ein Fehler aufgetreten. Details findest du in der Statusleiste. Versuche es später noch einmal.</translation>
-    </message>
     <message>
         <source>Removing version %1 of %2...</source>
         <translation>Version %1 von %2 wird entfernt...</translation>
@@ -485,24 +482,20 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
 <context>
     <name>ModLoader</name>
     <message>
-        <source>ERROR: Mod loader missing from archive.</source>
-        <translation>FEHLER: Mod-Loader fehlt im Archiv.</translation>
+        <source>Mod loader missing from archive.</source>
+        <translation>Mod-Loader fehlt im Archiv.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to replace mod loader.</source>
-        <translation>FEHLER: Mod-Loader konnte nicht ersetzt werden.</translation>
+        <source>Failed to replace mod loader.</source>
+        <translation>Mod-Loader konnte nicht ersetzt werden.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to install mod loader.</source>
-        <translation>FEHLER: Mod-Loader konnte nicht installiert werden.</translation>
+        <source>Failed to install mod loader.</source>
+        <translation>Mod-Loader konnte nicht installiert werden.</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderJob</name>
-    <message>
-        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
-        <translation>Bei der Installation des Mod-Loaders ist ein Fehler aufgetreten. Details findest du in der Statusleiste. Versuche es später noch einmal.</translation>
-    </message>
     <message>
         <source>Done.</source>
         <translation>Fertig.</translation>
@@ -541,24 +534,24 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
         <translation>Patcher in %1 wird überprüft...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to verify patcher.</source>
-        <translation>FEHLER: Patcher konnte nicht überprüft werden.</translation>
-    </message>
-    <message>
         <source>Applying %1...</source>
         <translation>%1 wird angewendet...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to load patcher.</source>
-        <translation>FEHLER: Patcher konnte nicht geladen werden.</translation>
+        <source>Failed to verify patcher.</source>
+        <translation>Patcher konnte nicht überprüft werden.</translation>
     </message>
     <message>
-        <source>ERROR: Patcher is invalid.</source>
-        <translation>FEHLER: Patcher ist ungültig.</translation>
+        <source>Failed to load patcher.</source>
+        <translation>Patcher konnte nicht geladen werden.</translation>
     </message>
     <message>
-        <source>ERROR: Patching failed: %1</source>
-        <translation>FEHLER: Patchen fehlgeschlagen: %1</translation>
+        <source>Patcher is invalid.</source>
+        <translation>Patcher ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Patching failed: %1</source>
+        <translation>Patchen fehlgeschlagen: %1</translation>
     </message>
 </context>
 <context>
@@ -636,16 +629,16 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
         <translation>Update %1 wird überprüft...</translation>
     </message>
     <message>
-        <source>ERROR: Could not validate the installer!</source>
-        <translation>FEHLER: Das Installationsprogramm konnte nicht überprüft werden!</translation>
-    </message>
-    <message>
         <source>Installing update %1...</source>
         <translation>Update %1 wird installiert...</translation>
     </message>
     <message>
         <source>Failed to launch the installer. Please try again or update by redownloading the installer from the website.</source>
         <translation>Das Installationsprogramm konnte nicht gestartet werden. Versuche es noch einmal oder lade zum Aktualisieren das Installationsprogramm erneut von der Website herunter.</translation>
+    </message>
+    <message>
+        <source>Could not validate the installer!</source>
+        <translation>Das Installationsprogramm konnte nicht überprüft werden!</translation>
     </message>
 </context>
 <context>
@@ -657,10 +650,6 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
     <message>
         <source>Cancelled.</source>
         <translation>Abgebrochen.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
-        <translation>Keine Verbindung zum Server möglich. Details findest du in der Statusleiste. Versuche es später noch einmal.</translation>
     </message>
     <message>
         <source>Could not retrieve all required information from the server. Please try again later.</source>
@@ -691,12 +680,23 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
         <translation>Update %1 wird vorbereitet...</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a directory to download the update!</source>
-        <translation>FEHLER: Verzeichnis für den Download des Updates kann nicht erstellt werden!</translation>
+        <source>Can&apos;t create a directory to download the update!</source>
+        <translation>Verzeichnis für den Download des Updates kann nicht erstellt werden!</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a file to download the update!</source>
-        <translation>FEHLER: Datei für den Download des Updates kann nicht erstellt werden!</translation>
+        <source>Can&apos;t create a file to download the update!</source>
+        <translation>Datei für den Download des Updates kann nicht erstellt werden!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>FEHLER: %1</translation>
+    </message>
+    <message>
+        <source>WARN: %1</source>
+        <translation>WARNUNG: %1</translation>
     </message>
 </context>
 <context>
@@ -739,10 +739,6 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
     <message>
         <source>Uninstalling %1...</source>
         <translation>%1 wird deinstalliert...</translation>
-    </message>
-    <message>
-        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
-        <translation>Bei der Deinstallation der Mod ist ein Fehler aufgetreten. Details findest du in der Statusleiste. Versuche es später noch einmal.</translation>
     </message>
     <message>
         <source>Done.</source>

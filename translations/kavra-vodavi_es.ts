@@ -29,17 +29,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveStatus</name>
-    <message>
-        <source>WARN: %1</source>
-        <translation>AVISO: %1</translation>
-    </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>ERROR: %1</translation>
-    </message>
-</context>
-<context>
     <name>BoxText</name>
     <message>
         <source>An error occurred downloading data. See the status bar for more information and try again later.</source>
@@ -52,6 +41,22 @@
     <message>
         <source>An error occurred downloading the update. See the status bar for more information. Please try again later or update by redownloading the installer from the website.</source>
         <translation>Se produjo un error al descargar la actualización. Consulta la barra de estado para más información. Vuelve a intentarlo más tarde o actualiza descargando de nuevo el instalador desde la web.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
+        <translation>Se produjo un error al instalar el mod. Consulta la barra de estado para más información y vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
+        <translation>Se produjo un error al instalar el cargador de mods. Consulta la barra de estado para más información y vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
+        <translation>Se produjo un error al desinstalar el mod. Consulta la barra de estado para más información y vuelve a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
+        <translation>No se pudo conectar con el servidor. Consulta la barra de estado para más información y vuelve a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -249,10 +254,6 @@
         <source>Error</source>
         <translation>Error</translation>
     </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>ERROR: %1</translation>
-    </message>
 </context>
 <context>
     <name>KavraVodavi</name>
@@ -401,10 +402,6 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
 <context>
     <name>ModArchiveJob</name>
     <message>
-        <source>ERROR: Can&apos;t create temporary file!</source>
-        <translation>ERROR: ¡No se puede crear el archivo temporal!</translation>
-    </message>
-    <message>
         <source>Downloading %1...</source>
         <translation>Descargando %1...</translation>
     </message>
@@ -417,8 +414,12 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
         <translation>Extrayendo %1...</translation>
     </message>
     <message>
-        <source>ERROR: Archive is empty.</source>
-        <translation>ERROR: El archivo comprimido está vacío.</translation>
+        <source>Can&apos;t create temporary file!</source>
+        <translation>¡No se puede crear el archivo temporal!</translation>
+    </message>
+    <message>
+        <source>Archive is empty.</source>
+        <translation>El archivo comprimido está vacío.</translation>
     </message>
 </context>
 <context>
@@ -434,10 +435,6 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
 </context>
 <context>
     <name>ModInstallJob</name>
-    <message>
-        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
-        <translation>Se produjo un error al instalar el mod. Consulta la barra de estado para más información y vuelve a intentarlo más tarde.</translation>
-    </message>
     <message>
         <source>Removing version %1 of %2...</source>
         <translation>Quitando la versión %1 de %2...</translation>
@@ -485,24 +482,20 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
 <context>
     <name>ModLoader</name>
     <message>
-        <source>ERROR: Mod loader missing from archive.</source>
-        <translation>ERROR: Falta el cargador de mods en el archivo comprimido.</translation>
+        <source>Mod loader missing from archive.</source>
+        <translation>Falta el cargador de mods en el archivo comprimido.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to replace mod loader.</source>
-        <translation>ERROR: No se pudo reemplazar el cargador de mods.</translation>
+        <source>Failed to replace mod loader.</source>
+        <translation>No se pudo reemplazar el cargador de mods.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to install mod loader.</source>
-        <translation>ERROR: No se pudo instalar el cargador de mods.</translation>
+        <source>Failed to install mod loader.</source>
+        <translation>No se pudo instalar el cargador de mods.</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderJob</name>
-    <message>
-        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
-        <translation>Se produjo un error al instalar el cargador de mods. Consulta la barra de estado para más información y vuelve a intentarlo más tarde.</translation>
-    </message>
     <message>
         <source>Done.</source>
         <translation>Terminado.</translation>
@@ -541,24 +534,24 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
         <translation>Verificando el parcheador de %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to verify patcher.</source>
-        <translation>ERROR: No se pudo verificar el parcheador.</translation>
-    </message>
-    <message>
         <source>Applying %1...</source>
         <translation>Aplicando %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to load patcher.</source>
-        <translation>ERROR: No se pudo cargar el parcheador.</translation>
+        <source>Failed to verify patcher.</source>
+        <translation>No se pudo verificar el parcheador.</translation>
     </message>
     <message>
-        <source>ERROR: Patcher is invalid.</source>
-        <translation>ERROR: El parcheador no es válido.</translation>
+        <source>Failed to load patcher.</source>
+        <translation>No se pudo cargar el parcheador.</translation>
     </message>
     <message>
-        <source>ERROR: Patching failed: %1</source>
-        <translation>ERROR: Falló el parcheo: %1</translation>
+        <source>Patcher is invalid.</source>
+        <translation>El parcheador no es válido.</translation>
+    </message>
+    <message>
+        <source>Patching failed: %1</source>
+        <translation>Falló el parcheo: %1</translation>
     </message>
 </context>
 <context>
@@ -636,16 +629,16 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
         <translation>Verificando la actualización %1...</translation>
     </message>
     <message>
-        <source>ERROR: Could not validate the installer!</source>
-        <translation>ERROR: ¡No se pudo validar el instalador!</translation>
-    </message>
-    <message>
         <source>Installing update %1...</source>
         <translation>Instalando la actualización %1...</translation>
     </message>
     <message>
         <source>Failed to launch the installer. Please try again or update by redownloading the installer from the website.</source>
         <translation>No se pudo iniciar el instalador. Vuelve a intentarlo o actualiza descargando de nuevo el instalador desde la web.</translation>
+    </message>
+    <message>
+        <source>Could not validate the installer!</source>
+        <translation>¡No se pudo validar el instalador!</translation>
     </message>
 </context>
 <context>
@@ -657,10 +650,6 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
-        <translation>No se pudo conectar con el servidor. Consulta la barra de estado para más información y vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>Could not retrieve all required information from the server. Please try again later.</source>
@@ -691,12 +680,23 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
         <translation>Preparando la actualización %1...</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a directory to download the update!</source>
-        <translation>ERROR: ¡No se puede crear una carpeta para descargar la actualización!</translation>
+        <source>Can&apos;t create a directory to download the update!</source>
+        <translation>¡No se puede crear una carpeta para descargar la actualización!</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a file to download the update!</source>
-        <translation>ERROR: ¡No se puede crear un archivo para descargar la actualización!</translation>
+        <source>Can&apos;t create a file to download the update!</source>
+        <translation>¡No se puede crear un archivo para descargar la actualización!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERROR: %1</translation>
+    </message>
+    <message>
+        <source>WARN: %1</source>
+        <translation>AVISO: %1</translation>
     </message>
 </context>
 <context>
@@ -739,10 +739,6 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     <message>
         <source>Uninstalling %1...</source>
         <translation>Desinstalando %1...</translation>
-    </message>
-    <message>
-        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
-        <translation>Se produjo un error al desinstalar el mod. Consulta la barra de estado para más información y vuelve a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>Done.</source>

@@ -29,17 +29,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveStatus</name>
-    <message>
-        <source>WARN: %1</source>
-        <translation>ATTENTION&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>ERREUR&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
     <name>BoxText</name>
     <message>
         <source>An error occurred downloading data. See the status bar for more information and try again later.</source>
@@ -52,6 +41,22 @@
     <message>
         <source>An error occurred downloading the update. See the status bar for more information. Please try again later or update by redownloading the installer from the website.</source>
         <translation>Une erreur s&apos;est produite lors du téléchargement de la mise à jour. Consultez la barre d&apos;état pour en savoir plus. Réessayez plus tard ou faites la mise à jour en retéléchargeant le programme d&apos;installation depuis le site web.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;installation du mod. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;installation du chargeur de mods. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
+        <translation>Une erreur s&apos;est produite lors de la désinstallation du mod. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
+        <translation>Impossible de se connecter au serveur. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
     </message>
 </context>
 <context>
@@ -249,10 +254,6 @@
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>ERREUR&#xa0;: %1</translation>
-    </message>
 </context>
 <context>
     <name>KavraVodavi</name>
@@ -401,10 +402,6 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
 <context>
     <name>ModArchiveJob</name>
     <message>
-        <source>ERROR: Can&apos;t create temporary file!</source>
-        <translation>ERREUR&#xa0;: Impossible de créer un fichier temporaire&#xa0;!</translation>
-    </message>
-    <message>
         <source>Downloading %1...</source>
         <translation>Téléchargement de %1...</translation>
     </message>
@@ -417,8 +414,12 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
         <translation>Extraction de %1...</translation>
     </message>
     <message>
-        <source>ERROR: Archive is empty.</source>
-        <translation>ERREUR&#xa0;: L&apos;archive est vide.</translation>
+        <source>Can&apos;t create temporary file!</source>
+        <translation>Impossible de créer un fichier temporaire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Archive is empty.</source>
+        <translation>L&apos;archive est vide.</translation>
     </message>
 </context>
 <context>
@@ -434,10 +435,6 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
 </context>
 <context>
     <name>ModInstallJob</name>
-    <message>
-        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;installation du mod. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
-    </message>
     <message>
         <source>Removing version %1 of %2...</source>
         <translation>Suppression de la version %1 de %2...</translation>
@@ -485,24 +482,20 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
 <context>
     <name>ModLoader</name>
     <message>
-        <source>ERROR: Mod loader missing from archive.</source>
-        <translation>ERREUR&#xa0;: Le chargeur de mods est absent de l&apos;archive.</translation>
+        <source>Mod loader missing from archive.</source>
+        <translation>Le chargeur de mods est absent de l&apos;archive.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to replace mod loader.</source>
-        <translation>ERREUR&#xa0;: Impossible de remplacer le chargeur de mods.</translation>
+        <source>Failed to replace mod loader.</source>
+        <translation>Impossible de remplacer le chargeur de mods.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to install mod loader.</source>
-        <translation>ERREUR&#xa0;: Impossible d&apos;installer le chargeur de mods.</translation>
+        <source>Failed to install mod loader.</source>
+        <translation>Impossible d&apos;installer le chargeur de mods.</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderJob</name>
-    <message>
-        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;installation du chargeur de mods. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
-    </message>
     <message>
         <source>Done.</source>
         <translation>Terminé.</translation>
@@ -541,24 +534,24 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
         <translation>Vérification du patcheur dans %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to verify patcher.</source>
-        <translation>ERREUR&#xa0;: Impossible de vérifier le patcheur.</translation>
-    </message>
-    <message>
         <source>Applying %1...</source>
         <translation>Application de %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to load patcher.</source>
-        <translation>ERREUR&#xa0;: Impossible de charger le patcheur.</translation>
+        <source>Failed to verify patcher.</source>
+        <translation>Impossible de vérifier le patcheur.</translation>
     </message>
     <message>
-        <source>ERROR: Patcher is invalid.</source>
-        <translation>ERREUR&#xa0;: Le patcheur n&apos;est pas valide.</translation>
+        <source>Failed to load patcher.</source>
+        <translation>Impossible de charger le patcheur.</translation>
     </message>
     <message>
-        <source>ERROR: Patching failed: %1</source>
-        <translation>ERREUR&#xa0;: Le patch a échoué&#xa0;: %1</translation>
+        <source>Patcher is invalid.</source>
+        <translation>Le patcheur n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>Patching failed: %1</source>
+        <translation>Le patch a échoué&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -636,16 +629,16 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
         <translation>Vérification de la mise à jour %1...</translation>
     </message>
     <message>
-        <source>ERROR: Could not validate the installer!</source>
-        <translation>ERREUR&#xa0;: Impossible de valider le programme d&apos;installation&#xa0;!</translation>
-    </message>
-    <message>
         <source>Installing update %1...</source>
         <translation>Installation de la mise à jour %1...</translation>
     </message>
     <message>
         <source>Failed to launch the installer. Please try again or update by redownloading the installer from the website.</source>
         <translation>Impossible de lancer le programme d&apos;installation. Réessayez ou faites la mise à jour en retéléchargeant le programme d&apos;installation depuis le site web.</translation>
+    </message>
+    <message>
+        <source>Could not validate the installer!</source>
+        <translation>Impossible de valider le programme d&apos;installation&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -657,10 +650,6 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
     <message>
         <source>Cancelled.</source>
         <translation>Annulé.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
-        <translation>Impossible de se connecter au serveur. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
     </message>
     <message>
         <source>Could not retrieve all required information from the server. Please try again later.</source>
@@ -691,12 +680,23 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
         <translation>Préparation de la mise à jour %1...</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a directory to download the update!</source>
-        <translation>ERREUR&#xa0;: Impossible de créer un dossier pour télécharger la mise à jour&#xa0;!</translation>
+        <source>Can&apos;t create a directory to download the update!</source>
+        <translation>Impossible de créer un dossier pour télécharger la mise à jour&#xa0;!</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a file to download the update!</source>
-        <translation>ERREUR&#xa0;: Impossible de créer un fichier pour télécharger la mise à jour&#xa0;!</translation>
+        <source>Can&apos;t create a file to download the update!</source>
+        <translation>Impossible de créer un fichier pour télécharger la mise à jour&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERREUR&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>WARN: %1</source>
+        <translation>ATTENTION&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -739,10 +739,6 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
     <message>
         <source>Uninstalling %1...</source>
         <translation>Désinstallation de %1...</translation>
-    </message>
-    <message>
-        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
-        <translation>Une erreur s&apos;est produite lors de la désinstallation du mod. Consultez la barre d&apos;état pour en savoir plus et réessayez plus tard.</translation>
     </message>
     <message>
         <source>Done.</source>

@@ -29,17 +29,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveStatus</name>
-    <message>
-        <source>WARN: %1</source>
-        <translation>OSTRZEŻENIE: %1</translation>
-    </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>BŁĄD: %1</translation>
-    </message>
-</context>
-<context>
     <name>BoxText</name>
     <message>
         <source>An error occurred downloading data. See the status bar for more information and try again later.</source>
@@ -52,6 +41,22 @@
     <message>
         <source>An error occurred downloading the update. See the status bar for more information. Please try again later or update by redownloading the installer from the website.</source>
         <translation>Wystąpił błąd podczas pobierania aktualizacji. Szczegóły znajdziesz na pasku stanu. Spróbuj ponownie później lub zaktualizuj program, pobierając ponownie instalator ze strony internetowej.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
+        <translation>Wystąpił błąd podczas instalacji moda. Szczegóły znajdziesz na pasku stanu. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
+        <translation>Wystąpił błąd podczas instalacji loadera modów. Szczegóły znajdziesz na pasku stanu. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
+        <translation>Wystąpił błąd podczas odinstalowywania moda. Szczegóły znajdziesz na pasku stanu. Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
+        <translation>Nie udało się połączyć z serwerem. Szczegóły znajdziesz na pasku stanu. Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>
@@ -249,10 +254,6 @@
         <source>Error</source>
         <translation>Błąd</translation>
     </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>BŁĄD: %1</translation>
-    </message>
 </context>
 <context>
     <name>KavraVodavi</name>
@@ -402,10 +403,6 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
 <context>
     <name>ModArchiveJob</name>
     <message>
-        <source>ERROR: Can&apos;t create temporary file!</source>
-        <translation>BŁĄD: Nie można utworzyć pliku tymczasowego!</translation>
-    </message>
-    <message>
         <source>Downloading %1...</source>
         <translation>Pobieranie %1...</translation>
     </message>
@@ -418,8 +415,12 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
         <translation>Rozpakowywanie %1...</translation>
     </message>
     <message>
-        <source>ERROR: Archive is empty.</source>
-        <translation>BŁĄD: Archiwum jest puste.</translation>
+        <source>Can&apos;t create temporary file!</source>
+        <translation>Nie można utworzyć pliku tymczasowego!</translation>
+    </message>
+    <message>
+        <source>Archive is empty.</source>
+        <translation>Archiwum jest puste.</translation>
     </message>
 </context>
 <context>
@@ -435,10 +436,6 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
 </context>
 <context>
     <name>ModInstallJob</name>
-    <message>
-        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
-        <translation>Wystąpił błąd podczas instalacji moda. Szczegóły znajdziesz na pasku stanu. Spróbuj ponownie później.</translation>
-    </message>
     <message>
         <source>Removing version %1 of %2...</source>
         <translation>Usuwanie wersji %1 moda %2...</translation>
@@ -487,24 +484,20 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
 <context>
     <name>ModLoader</name>
     <message>
-        <source>ERROR: Mod loader missing from archive.</source>
-        <translation>BŁĄD: W archiwum brakuje loadera modów.</translation>
+        <source>Mod loader missing from archive.</source>
+        <translation>W archiwum brakuje loadera modów.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to replace mod loader.</source>
-        <translation>BŁĄD: Nie udało się zastąpić loadera modów.</translation>
+        <source>Failed to replace mod loader.</source>
+        <translation>Nie udało się zastąpić loadera modów.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to install mod loader.</source>
-        <translation>BŁĄD: Nie udało się zainstalować loadera modów.</translation>
+        <source>Failed to install mod loader.</source>
+        <translation>Nie udało się zainstalować loadera modów.</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderJob</name>
-    <message>
-        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
-        <translation>Wystąpił błąd podczas instalacji loadera modów. Szczegóły znajdziesz na pasku stanu. Spróbuj ponownie później.</translation>
-    </message>
     <message>
         <source>Done.</source>
         <translation>Gotowe.</translation>
@@ -543,24 +536,24 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
         <translation>Weryfikowanie patchera z %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to verify patcher.</source>
-        <translation>BŁĄD: Nie udało się zweryfikować patchera.</translation>
-    </message>
-    <message>
         <source>Applying %1...</source>
         <translation>Stosowanie %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to load patcher.</source>
-        <translation>BŁĄD: Nie udało się wczytać patchera.</translation>
+        <source>Failed to verify patcher.</source>
+        <translation>Nie udało się zweryfikować patchera.</translation>
     </message>
     <message>
-        <source>ERROR: Patcher is invalid.</source>
-        <translation>BŁĄD: Patcher jest nieprawidłowy.</translation>
+        <source>Failed to load patcher.</source>
+        <translation>Nie udało się wczytać patchera.</translation>
     </message>
     <message>
-        <source>ERROR: Patching failed: %1</source>
-        <translation>BŁĄD: Działanie patchera nie powiodło się: %1</translation>
+        <source>Patcher is invalid.</source>
+        <translation>Patcher jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>Patching failed: %1</source>
+        <translation>Działanie patchera nie powiodło się: %1</translation>
     </message>
 </context>
 <context>
@@ -638,16 +631,16 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
         <translation>Weryfikowanie aktualizacji %1...</translation>
     </message>
     <message>
-        <source>ERROR: Could not validate the installer!</source>
-        <translation>BŁĄD: Nie udało się zweryfikować instalatora!</translation>
-    </message>
-    <message>
         <source>Installing update %1...</source>
         <translation>Instalowanie aktualizacji %1...</translation>
     </message>
     <message>
         <source>Failed to launch the installer. Please try again or update by redownloading the installer from the website.</source>
         <translation>Nie udało się uruchomić instalatora. Spróbuj ponownie lub zaktualizuj program, pobierając ponownie instalator ze strony internetowej.</translation>
+    </message>
+    <message>
+        <source>Could not validate the installer!</source>
+        <translation>Nie udało się zweryfikować instalatora!</translation>
     </message>
 </context>
 <context>
@@ -659,10 +652,6 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
     <message>
         <source>Cancelled.</source>
         <translation>Anulowano.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
-        <translation>Nie udało się połączyć z serwerem. Szczegóły znajdziesz na pasku stanu. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Could not retrieve all required information from the server. Please try again later.</source>
@@ -693,12 +682,23 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
         <translation>Przygotowywanie aktualizacji %1...</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a directory to download the update!</source>
-        <translation>BŁĄD: Nie można utworzyć folderu na pobieraną aktualizację!</translation>
+        <source>Can&apos;t create a directory to download the update!</source>
+        <translation>Nie można utworzyć folderu na pobieraną aktualizację!</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a file to download the update!</source>
-        <translation>BŁĄD: Nie można utworzyć pliku na pobieraną aktualizację!</translation>
+        <source>Can&apos;t create a file to download the update!</source>
+        <translation>Nie można utworzyć pliku na pobieraną aktualizację!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>BŁĄD: %1</translation>
+    </message>
+    <message>
+        <source>WARN: %1</source>
+        <translation>OSTRZEŻENIE: %1</translation>
     </message>
 </context>
 <context>
@@ -741,10 +741,6 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
     <message>
         <source>Uninstalling %1...</source>
         <translation>Odinstalowywanie %1...</translation>
-    </message>
-    <message>
-        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
-        <translation>Wystąpił błąd podczas odinstalowywania moda. Szczegóły znajdziesz na pasku stanu. Spróbuj ponownie później.</translation>
     </message>
     <message>
         <source>Done.</source>

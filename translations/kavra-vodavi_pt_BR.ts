@@ -29,17 +29,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveStatus</name>
-    <message>
-        <source>WARN: %1</source>
-        <translation>AVISO: %1</translation>
-    </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>ERRO: %1</translation>
-    </message>
-</context>
-<context>
     <name>BoxText</name>
     <message>
         <source>An error occurred downloading data. See the status bar for more information and try again later.</source>
@@ -52,6 +41,22 @@
     <message>
         <source>An error occurred downloading the update. See the status bar for more information. Please try again later or update by redownloading the installer from the website.</source>
         <translation>Ocorreu um erro ao baixar a atualização. Veja a barra de status para mais informações. Tente novamente mais tarde ou atualize baixando o instalador de novo no site.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
+        <translation>Ocorreu um erro ao instalar o mod. Veja a barra de status para mais informações e tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
+        <translation>Ocorreu um erro ao instalar o carregador de mods. Veja a barra de status para mais informações e tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
+        <translation>Ocorreu um erro ao desinstalar o mod. Veja a barra de status para mais informações e tente novamente mais tarde.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
+        <translation>Não foi possível conectar ao servidor. Veja a barra de status para mais informações e tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
@@ -249,10 +254,6 @@
         <source>Error</source>
         <translation>Erro</translation>
     </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>ERRO: %1</translation>
-    </message>
 </context>
 <context>
     <name>KavraVodavi</name>
@@ -401,10 +402,6 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
 <context>
     <name>ModArchiveJob</name>
     <message>
-        <source>ERROR: Can&apos;t create temporary file!</source>
-        <translation>ERRO: Não foi possível criar o arquivo temporário!</translation>
-    </message>
-    <message>
         <source>Downloading %1...</source>
         <translation>Baixando %1...</translation>
     </message>
@@ -417,8 +414,12 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
         <translation>Extraindo %1...</translation>
     </message>
     <message>
-        <source>ERROR: Archive is empty.</source>
-        <translation>ERRO: O arquivo compactado está vazio.</translation>
+        <source>Can&apos;t create temporary file!</source>
+        <translation>Não foi possível criar o arquivo temporário!</translation>
+    </message>
+    <message>
+        <source>Archive is empty.</source>
+        <translation>O arquivo compactado está vazio.</translation>
     </message>
 </context>
 <context>
@@ -434,10 +435,6 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
 </context>
 <context>
     <name>ModInstallJob</name>
-    <message>
-        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
-        <translation>Ocorreu um erro ao instalar o mod. Veja a barra de status para mais informações e tente novamente mais tarde.</translation>
-    </message>
     <message>
         <source>Removing version %1 of %2...</source>
         <translation>Removendo a versão %1 de %2...</translation>
@@ -485,24 +482,20 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
 <context>
     <name>ModLoader</name>
     <message>
-        <source>ERROR: Mod loader missing from archive.</source>
-        <translation>ERRO: O carregador de mods não está no arquivo compactado.</translation>
+        <source>Mod loader missing from archive.</source>
+        <translation>O carregador de mods não está no arquivo compactado.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to replace mod loader.</source>
-        <translation>ERRO: Falha ao substituir o carregador de mods.</translation>
+        <source>Failed to replace mod loader.</source>
+        <translation>Falha ao substituir o carregador de mods.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to install mod loader.</source>
-        <translation>ERRO: Falha ao instalar o carregador de mods.</translation>
+        <source>Failed to install mod loader.</source>
+        <translation>Falha ao instalar o carregador de mods.</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderJob</name>
-    <message>
-        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
-        <translation>Ocorreu um erro ao instalar o carregador de mods. Veja a barra de status para mais informações e tente novamente mais tarde.</translation>
-    </message>
     <message>
         <source>Done.</source>
         <translation>Concluído.</translation>
@@ -541,24 +534,24 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
         <translation>Verificando o patcher em %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to verify patcher.</source>
-        <translation>ERRO: Falha ao verificar o patcher.</translation>
-    </message>
-    <message>
         <source>Applying %1...</source>
         <translation>Aplicando %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to load patcher.</source>
-        <translation>ERRO: Falha ao carregar o patcher.</translation>
+        <source>Failed to verify patcher.</source>
+        <translation>Falha ao verificar o patcher.</translation>
     </message>
     <message>
-        <source>ERROR: Patcher is invalid.</source>
-        <translation>ERRO: O patcher é inválido.</translation>
+        <source>Failed to load patcher.</source>
+        <translation>Falha ao carregar o patcher.</translation>
     </message>
     <message>
-        <source>ERROR: Patching failed: %1</source>
-        <translation>ERRO: O patcher falhou: %1</translation>
+        <source>Patcher is invalid.</source>
+        <translation>O patcher é inválido.</translation>
+    </message>
+    <message>
+        <source>Patching failed: %1</source>
+        <translation>O patcher falhou: %1</translation>
     </message>
 </context>
 <context>
@@ -636,16 +629,16 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
         <translation>Verificando a atualização %1...</translation>
     </message>
     <message>
-        <source>ERROR: Could not validate the installer!</source>
-        <translation>ERRO: Não foi possível validar o instalador!</translation>
-    </message>
-    <message>
         <source>Installing update %1...</source>
         <translation>Instalando a atualização %1...</translation>
     </message>
     <message>
         <source>Failed to launch the installer. Please try again or update by redownloading the installer from the website.</source>
         <translation>Falha ao iniciar o instalador. Tente novamente ou atualize baixando o instalador de novo no site.</translation>
+    </message>
+    <message>
+        <source>Could not validate the installer!</source>
+        <translation>Não foi possível validar o instalador!</translation>
     </message>
 </context>
 <context>
@@ -657,10 +650,6 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     <message>
         <source>Cancelled.</source>
         <translation>Cancelado.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
-        <translation>Não foi possível conectar ao servidor. Veja a barra de status para mais informações e tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Could not retrieve all required information from the server. Please try again later.</source>
@@ -691,12 +680,23 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
         <translation>Preparando a atualização %1...</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a directory to download the update!</source>
-        <translation>ERRO: Não foi possível criar uma pasta para baixar a atualização!</translation>
+        <source>Can&apos;t create a directory to download the update!</source>
+        <translation>Não foi possível criar uma pasta para baixar a atualização!</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a file to download the update!</source>
-        <translation>ERRO: Não foi possível criar um arquivo para baixar a atualização!</translation>
+        <source>Can&apos;t create a file to download the update!</source>
+        <translation>Não foi possível criar um arquivo para baixar a atualização!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ERRO: %1</translation>
+    </message>
+    <message>
+        <source>WARN: %1</source>
+        <translation>AVISO: %1</translation>
     </message>
 </context>
 <context>
@@ -739,10 +739,6 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     <message>
         <source>Uninstalling %1...</source>
         <translation>Desinstalando %1...</translation>
-    </message>
-    <message>
-        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
-        <translation>Ocorreu um erro ao desinstalar o mod. Veja a barra de status para mais informações e tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Done.</source>

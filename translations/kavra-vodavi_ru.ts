@@ -29,17 +29,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveStatus</name>
-    <message>
-        <source>WARN: %1</source>
-        <translation>ВНИМАНИЕ: %1</translation>
-    </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>ОШИБКА: %1</translation>
-    </message>
-</context>
-<context>
     <name>BoxText</name>
     <message>
         <source>An error occurred downloading data. See the status bar for more information and try again later.</source>
@@ -52,6 +41,22 @@
     <message>
         <source>An error occurred downloading the update. See the status bar for more information. Please try again later or update by redownloading the installer from the website.</source>
         <translation>При загрузке обновления произошла ошибка. Подробности — в строке состояния. Попробуйте ещё раз позже или обновите программу, заново загрузив установщик с сайта.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
+        <translation>При установке мода произошла ошибка. Подробности — в строке состояния. Попробуйте ещё раз позже.</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
+        <translation>При установке загрузчика модов произошла ошибка. Подробности — в строке состояния. Попробуйте ещё раз позже.</translation>
+    </message>
+    <message>
+        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
+        <translation>При удалении мода произошла ошибка. Подробности — в строке состояния. Попробуйте ещё раз позже.</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
+        <translation>Не удалось подключиться к серверу. Подробности — в строке состояния. Попробуйте ещё раз позже.</translation>
     </message>
 </context>
 <context>
@@ -249,10 +254,6 @@
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>ОШИБКА: %1</translation>
-    </message>
 </context>
 <context>
     <name>KavraVodavi</name>
@@ -402,10 +403,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
 <context>
     <name>ModArchiveJob</name>
     <message>
-        <source>ERROR: Can&apos;t create temporary file!</source>
-        <translation>ОШИБКА: Не удалось создать временный файл!</translation>
-    </message>
-    <message>
         <source>Downloading %1...</source>
         <translation>Загрузка %1...</translation>
     </message>
@@ -418,8 +415,12 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <translation>Распаковка %1...</translation>
     </message>
     <message>
-        <source>ERROR: Archive is empty.</source>
-        <translation>ОШИБКА: Архив пуст.</translation>
+        <source>Can&apos;t create temporary file!</source>
+        <translation>Не удалось создать временный файл!</translation>
+    </message>
+    <message>
+        <source>Archive is empty.</source>
+        <translation>Архив пуст.</translation>
     </message>
 </context>
 <context>
@@ -435,10 +436,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
 </context>
 <context>
     <name>ModInstallJob</name>
-    <message>
-        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
-        <translation>При установке мода произошла ошибка. Подробности — в строке состояния. Попробуйте ещё раз позже.</translation>
-    </message>
     <message>
         <source>Removing version %1 of %2...</source>
         <translation>Удаление версии %1 мода %2...</translation>
@@ -487,24 +484,20 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
 <context>
     <name>ModLoader</name>
     <message>
-        <source>ERROR: Mod loader missing from archive.</source>
-        <translation>ОШИБКА: В архиве нет загрузчика модов.</translation>
+        <source>Mod loader missing from archive.</source>
+        <translation>В архиве нет загрузчика модов.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to replace mod loader.</source>
-        <translation>ОШИБКА: Не удалось заменить загрузчик модов.</translation>
+        <source>Failed to replace mod loader.</source>
+        <translation>Не удалось заменить загрузчик модов.</translation>
     </message>
     <message>
-        <source>ERROR: Failed to install mod loader.</source>
-        <translation>ОШИБКА: Не удалось установить загрузчик модов.</translation>
+        <source>Failed to install mod loader.</source>
+        <translation>Не удалось установить загрузчик модов.</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderJob</name>
-    <message>
-        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
-        <translation>При установке загрузчика модов произошла ошибка. Подробности — в строке состояния. Попробуйте ещё раз позже.</translation>
-    </message>
     <message>
         <source>Done.</source>
         <translation>Готово.</translation>
@@ -543,24 +536,24 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <translation>Проверка патчера в %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to verify patcher.</source>
-        <translation>ОШИБКА: Не удалось проверить патчер.</translation>
-    </message>
-    <message>
         <source>Applying %1...</source>
         <translation>Применение %1...</translation>
     </message>
     <message>
-        <source>ERROR: Failed to load patcher.</source>
-        <translation>ОШИБКА: Не удалось загрузить патчер.</translation>
+        <source>Failed to verify patcher.</source>
+        <translation>Не удалось проверить патчер.</translation>
     </message>
     <message>
-        <source>ERROR: Patcher is invalid.</source>
-        <translation>ОШИБКА: Патчер недействителен.</translation>
+        <source>Failed to load patcher.</source>
+        <translation>Не удалось загрузить патчер.</translation>
     </message>
     <message>
-        <source>ERROR: Patching failed: %1</source>
-        <translation>ОШИБКА: Патчер завершился с ошибкой: %1</translation>
+        <source>Patcher is invalid.</source>
+        <translation>Патчер недействителен.</translation>
+    </message>
+    <message>
+        <source>Patching failed: %1</source>
+        <translation>Патчер завершился с ошибкой: %1</translation>
     </message>
 </context>
 <context>
@@ -638,16 +631,16 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <translation>Проверка обновления %1...</translation>
     </message>
     <message>
-        <source>ERROR: Could not validate the installer!</source>
-        <translation>ОШИБКА: Не удалось проверить установщик!</translation>
-    </message>
-    <message>
         <source>Installing update %1...</source>
         <translation>Установка обновления %1...</translation>
     </message>
     <message>
         <source>Failed to launch the installer. Please try again or update by redownloading the installer from the website.</source>
         <translation>Не удалось запустить установщик. Попробуйте ещё раз или обновите программу, заново загрузив установщик с сайта.</translation>
+    </message>
+    <message>
+        <source>Could not validate the installer!</source>
+        <translation>Не удалось проверить установщик!</translation>
     </message>
 </context>
 <context>
@@ -659,10 +652,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Cancelled.</source>
         <translation>Отменено.</translation>
-    </message>
-    <message>
-        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
-        <translation>Не удалось подключиться к серверу. Подробности — в строке состояния. Попробуйте ещё раз позже.</translation>
     </message>
     <message>
         <source>Could not retrieve all required information from the server. Please try again later.</source>
@@ -693,12 +682,23 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <translation>Подготовка к обновлению %1...</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a directory to download the update!</source>
-        <translation>ОШИБКА: Не удалось создать папку для загрузки обновления!</translation>
+        <source>Can&apos;t create a directory to download the update!</source>
+        <translation>Не удалось создать папку для загрузки обновления!</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a file to download the update!</source>
-        <translation>ОШИБКА: Не удалось создать файл для загрузки обновления!</translation>
+        <source>Can&apos;t create a file to download the update!</source>
+        <translation>Не удалось создать файл для загрузки обновления!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>ОШИБКА: %1</translation>
+    </message>
+    <message>
+        <source>WARN: %1</source>
+        <translation>ВНИМАНИЕ: %1</translation>
     </message>
 </context>
 <context>
@@ -741,10 +741,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Uninstalling %1...</source>
         <translation>Удаление %1...</translation>
-    </message>
-    <message>
-        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
-        <translation>При удалении мода произошла ошибка. Подробности — в строке состояния. Попробуйте ещё раз позже.</translation>
     </message>
     <message>
         <source>Done.</source>

@@ -29,17 +29,6 @@
     </message>
 </context>
 <context>
-    <name>ArchiveStatus</name>
-    <message>
-        <source>WARN: %1</source>
-        <translation>警告：%1</translation>
-    </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>错误：%1</translation>
-    </message>
-</context>
-<context>
     <name>BoxText</name>
     <message>
         <source>An error occurred downloading data. See the status bar for more information and try again later.</source>
@@ -52,6 +41,22 @@
     <message>
         <source>An error occurred downloading the update. See the status bar for more information. Please try again later or update by redownloading the installer from the website.</source>
         <translation>下载更新时出错。详情请查看状态栏。请稍后重试，或从网站重新下载安装程序来更新。</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
+        <translation>安装模组时出错。详情请查看状态栏，并稍后重试。</translation>
+    </message>
+    <message>
+        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
+        <translation>安装模组加载器时出错。详情请查看状态栏，并稍后重试。</translation>
+    </message>
+    <message>
+        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
+        <translation>卸载模组时出错。详情请查看状态栏，并稍后重试。</translation>
+    </message>
+    <message>
+        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
+        <translation>无法连接到服务器。详情请查看状态栏，并稍后重试。</translation>
     </message>
 </context>
 <context>
@@ -249,10 +254,6 @@
         <source>Error</source>
         <translation>错误</translation>
     </message>
-    <message>
-        <source>ERROR: %1</source>
-        <translation>错误：%1</translation>
-    </message>
 </context>
 <context>
     <name>KavraVodavi</name>
@@ -400,10 +401,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
 <context>
     <name>ModArchiveJob</name>
     <message>
-        <source>ERROR: Can&apos;t create temporary file!</source>
-        <translation>错误：无法创建临时文件！</translation>
-    </message>
-    <message>
         <source>Downloading %1...</source>
         <translation>正在下载 %1……</translation>
     </message>
@@ -416,8 +413,12 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <translation>正在解压 %1……</translation>
     </message>
     <message>
-        <source>ERROR: Archive is empty.</source>
-        <translation>错误：压缩包为空。</translation>
+        <source>Can&apos;t create temporary file!</source>
+        <translation>无法创建临时文件！</translation>
+    </message>
+    <message>
+        <source>Archive is empty.</source>
+        <translation>压缩包为空。</translation>
     </message>
 </context>
 <context>
@@ -433,10 +434,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
 </context>
 <context>
     <name>ModInstallJob</name>
-    <message>
-        <source>An error occurred installing the mod. See the status bar for more information and try again later.</source>
-        <translation>安装模组时出错。详情请查看状态栏，并稍后重试。</translation>
-    </message>
     <message>
         <source>Removing version %1 of %2...</source>
         <translation>正在移除 %2 的 %1 版本……</translation>
@@ -483,24 +480,20 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
 <context>
     <name>ModLoader</name>
     <message>
-        <source>ERROR: Mod loader missing from archive.</source>
-        <translation>错误：压缩包中缺少模组加载器。</translation>
+        <source>Mod loader missing from archive.</source>
+        <translation>压缩包中缺少模组加载器。</translation>
     </message>
     <message>
-        <source>ERROR: Failed to replace mod loader.</source>
-        <translation>错误：无法替换模组加载器。</translation>
+        <source>Failed to replace mod loader.</source>
+        <translation>无法替换模组加载器。</translation>
     </message>
     <message>
-        <source>ERROR: Failed to install mod loader.</source>
-        <translation>错误：无法安装模组加载器。</translation>
+        <source>Failed to install mod loader.</source>
+        <translation>无法安装模组加载器。</translation>
     </message>
 </context>
 <context>
     <name>ModLoaderJob</name>
-    <message>
-        <source>An error occurred installing the mod loader. See the status bar for more information and try again later.</source>
-        <translation>安装模组加载器时出错。详情请查看状态栏，并稍后重试。</translation>
-    </message>
     <message>
         <source>Done.</source>
         <translation>完成。</translation>
@@ -539,24 +532,24 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <translation>正在验证 %1 中的补丁程序……</translation>
     </message>
     <message>
-        <source>ERROR: Failed to verify patcher.</source>
-        <translation>错误：无法验证补丁程序。</translation>
-    </message>
-    <message>
         <source>Applying %1...</source>
         <translation>正在应用 %1……</translation>
     </message>
     <message>
-        <source>ERROR: Failed to load patcher.</source>
-        <translation>错误：无法加载补丁程序。</translation>
+        <source>Failed to verify patcher.</source>
+        <translation>无法验证补丁程序。</translation>
     </message>
     <message>
-        <source>ERROR: Patcher is invalid.</source>
-        <translation>错误：补丁程序无效。</translation>
+        <source>Failed to load patcher.</source>
+        <translation>无法加载补丁程序。</translation>
     </message>
     <message>
-        <source>ERROR: Patching failed: %1</source>
-        <translation>错误：打补丁失败：%1</translation>
+        <source>Patcher is invalid.</source>
+        <translation>补丁程序无效。</translation>
+    </message>
+    <message>
+        <source>Patching failed: %1</source>
+        <translation>打补丁失败：%1</translation>
     </message>
 </context>
 <context>
@@ -634,16 +627,16 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <translation>正在验证更新 %1……</translation>
     </message>
     <message>
-        <source>ERROR: Could not validate the installer!</source>
-        <translation>错误：无法验证安装程序！</translation>
-    </message>
-    <message>
         <source>Installing update %1...</source>
         <translation>正在安装更新 %1……</translation>
     </message>
     <message>
         <source>Failed to launch the installer. Please try again or update by redownloading the installer from the website.</source>
         <translation>无法启动安装程序。请重试，或从网站重新下载安装程序来更新。</translation>
+    </message>
+    <message>
+        <source>Could not validate the installer!</source>
+        <translation>无法验证安装程序！</translation>
     </message>
 </context>
 <context>
@@ -655,10 +648,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Cancelled.</source>
         <translation>已取消。</translation>
-    </message>
-    <message>
-        <source>Could not connect to the server. See the status bar for more information and try again later.</source>
-        <translation>无法连接到服务器。详情请查看状态栏，并稍后重试。</translation>
     </message>
     <message>
         <source>Could not retrieve all required information from the server. Please try again later.</source>
@@ -689,12 +678,23 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <translation>正在准备更新 %1……</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a directory to download the update!</source>
-        <translation>错误：无法创建用于下载更新的目录！</translation>
+        <source>Can&apos;t create a directory to download the update!</source>
+        <translation>无法创建用于下载更新的目录！</translation>
     </message>
     <message>
-        <source>ERROR: Can&apos;t create a file to download the update!</source>
-        <translation>错误：无法创建用于下载更新的文件！</translation>
+        <source>Can&apos;t create a file to download the update!</source>
+        <translation>无法创建用于下载更新的文件！</translation>
+    </message>
+</context>
+<context>
+    <name>StatusLine</name>
+    <message>
+        <source>ERROR: %1</source>
+        <translation>错误：%1</translation>
+    </message>
+    <message>
+        <source>WARN: %1</source>
+        <translation>警告：%1</translation>
     </message>
 </context>
 <context>
@@ -737,10 +737,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Uninstalling %1...</source>
         <translation>正在卸载 %1……</translation>
-    </message>
-    <message>
-        <source>An error occurred uninstalling the mod. See the status bar for more information and try again later.</source>
-        <translation>卸载模组时出错。详情请查看状态栏，并稍后重试。</translation>
     </message>
     <message>
         <source>Done.</source>

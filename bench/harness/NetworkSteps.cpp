@@ -3,8 +3,8 @@
 #include "Steps.h"
 #include "TlsTestServer.h"
 #include "WindowThreadWatch.h"
+#include "base/installation/InstallationRecord.h"
 #include "base/records/Mod.h"
-#include "base/uninstall/InstallationRecord.h"
 #include "catalogue/ModlistTableLookup.h"
 
 #include <QItemSelectionModel>

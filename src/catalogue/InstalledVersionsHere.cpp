@@ -1,6 +1,6 @@
 #include "InstalledVersionsHere.h"
 
-#include "base/uninstall/InstalledMods.h"
+#include "base/installation/InstalledMods.h"
 
 InstalledVersionsHere::InstalledVersionsHere(QHash<QString, QString> versionsById)
     : versions(std::move(versionsById))

@@ -1,6 +1,6 @@
 #include "LaunchOptionsSuggestion.h"
 
-#include "jobs/ModLoader.h"
+#include "base/records/ModArchiveLayout.h"
 
 #include <QSettings>
 #include <QStringList>

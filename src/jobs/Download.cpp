@@ -1,5 +1,6 @@
 #include "Download.h"
 
+#include "base/StatusLine.h"
 #include "jobs/DiskSpace.h"
 #include "jobs/Job.h"
 #include "jobs/OffThread.h"
@@ -26,7 +27,7 @@ QString fileErrorLine(QFile *target)
     // Qt keeps no reason for a short write ("Unknown error"); one more flush runs into the
     // system's own (disk full, file too large) and records it.
     target->flush();
-    return Job::errorLine(target->errorString());
+    return errorLine(target->errorString());
 }
 
 } // namespace
@@ -194,7 +195,7 @@ void Download::compareDigest(const QString &digest)
         return;
     }
     mismatched = true;
-    onEnd(Job::errorLine(tr("Downloaded data has incorrect hash.")));
+    onEnd(errorLine(tr("Downloaded data has incorrect hash.")));
 }
 
 void Download::handOver()

@@ -2,14 +2,11 @@
 
 #include "jobs/Job.h"
 
+#include "jobs/DownloadContinuation.h"
+
 #include <QUrl>
 
-#include <functional>
-
 class QFile;
-
-// Called once after an error-free, digest-checked download; owns the downloaded file from then on.
-using DownloadContinuation = std::function<void()>;
 
 // A download of a file the caller created and opened, ended as every download ends: a failed
 // reply, write or digest is reported and the file discarded, or the continuation runs; then the

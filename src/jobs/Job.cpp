@@ -28,11 +28,6 @@ void Job::showErrorBox(const QString &text)
     showBox(JobBox::Kind::Critical, tr("Error"), text);
 }
 
-QString Job::errorLine(const QString &reason)
-{
-    return tr("ERROR: %1").arg(reason);
-}
-
 void Job::reportFailure(const QString &line, const QString &boxText)
 {
     emit statusLine(line);

@@ -39,9 +39,6 @@ public:
     virtual void cancel();
     bool cancelRequested() const { return cancelAsked; }
 
-    // A failure's status line.
-    static QString errorLine(const QString &reason);
-
 signals:
     void statusLine(const QString &line);
     // total 0: under way, how long is not known.

@@ -1,9 +1,10 @@
 #include "ModArchiveJob.h"
 
 #include "base/FreedMemory.h"
+#include "base/StatusLine.h"
 #include "base/StopFlag.h"
 #include "base/archive/ArchiveExtraction.h"
-#include "base/uninstall/StagingFolder.h"
+#include "base/installation/StagingFolder.h"
 #include "jobs/ApiEndpoint.h"
 #include "jobs/BoxTexts.h"
 #include "jobs/Download.h"
@@ -35,7 +36,7 @@ bool extractArchiveFile(const QString &path, const QString &directory, const Sto
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        report.statusLine(Job::errorLine(file.errorString()));
+        report.statusLine(errorLine(file.errorString()));
         return false;
     }
     const qint64 size = file.size();
@@ -56,7 +57,7 @@ void ModArchiveJob::start()
     archive = std::make_unique<PartialDownload>(mod.id, mod.sha256);
     if (!archive->open()) {
         archive.reset();
-        reportFailure(tr("ERROR: Can't create temporary file!"), downloadingModFailed());
+        reportFailure(errorLine(tr("Can't create temporary file!")), downloadingModFailed());
         end();
         return;
     }
@@ -119,7 +120,7 @@ void ModArchiveJob::extract()
             Extraction extraction;
             extraction.folder.reset(new StagingFolder(gameDirectory), DeleteOffThread());
             if (!extraction.folder->isValid()) {
-                report.statusLine(tr("ERROR: Archive is empty."));
+                report.statusLine(errorLine(tr("Archive is empty.")));
                 return extraction;
             }
             extraction.extracted =

@@ -1,12 +1,15 @@
 #include "ModInstallJob.h"
 
+#include "base/StatusLine.h"
 #include "base/files/TextFile.h"
+#include "base/installation/ModOverlaps.h"
+#include "base/installation/RecordedInstallation.h"
+#include "base/installation/StagingFolder.h"
+#include "base/installation/Uninstall.h"
 #include "base/records/InstalledVersions.h"
+#include "base/records/ModArchiveLayout.h"
 #include "base/records/VisibleText.h"
-#include "base/uninstall/ModOverlaps.h"
-#include "base/uninstall/RecordedInstallation.h"
-#include "base/uninstall/StagingFolder.h"
-#include "base/uninstall/Uninstall.h"
+#include "jobs/BoxTexts.h"
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
 #include "jobs/PatcherStage.h"
@@ -32,12 +35,6 @@ bool isEmptyDirectory(const QString &path)
                               | QDir::System);
 }
 
-QString installationFailedText()
-{
-    return ModInstallJob::tr("An error occurred installing the mod. See the status bar for more "
-                             "information and try again later.");
-}
-
 enum class StageEnd { Done, Failed, Cancelled };
 
 // A Cancel that stopped the installation of a mod installed here for the first time: taking the
@@ -58,7 +55,7 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
                        RecordedInstallation &installation, const StopFlag &stop, WorkReport &report)
 {
     const auto failWith = [&report](const QString &line) {
-        report.statusLine(Job::errorLine(line));
+        report.statusLine(errorLine(line));
         return StageEnd::Failed;
     };
     // How long a patcher takes is not known; the merge shows its files.
@@ -75,7 +72,7 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
     head.displayName = mod.displayName;
     head.version = mod.version;
     head.installedAt = QDateTime::currentDateTimeUtc();
-    const QString patcherPath = extracted.filePath(QStringLiteral("patcher.dll"));
+    const QString patcherPath = extracted.filePath(patcherFileName);
     if (isControlFile(patcherPath)
         && !runVerifiedPatcher(mod, patcherPath, gameDirectory, &head.ranPatcher, report))
         return StageEnd::Failed;
@@ -137,7 +134,7 @@ void ModInstallJob::cancel()
 void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extracted)
 {
     const QDir folder(extracted->path());
-    const QString deleteList = folder.filePath(QStringLiteral("DELETE"));
+    const QString deleteList = folder.filePath(deleteListFileName);
     auto installation = std::make_shared<RecordedInstallation>(
         game.gameDirectory, mod.id, folder, isControlFile(deleteList) ? deleteList : QString());
     runOffThread<QList<ModOverlap>>(
@@ -174,7 +171,7 @@ void ModInstallJob::merge(const std::shared_ptr<StagingFolder> &extracted,
                 return;
             }
             if (merged == StageEnd::Failed) {
-                showErrorBox(installationFailedText());
+                showErrorBox(BoxText::translated(BoxText::installingModFailed));
                 endIdle();
                 return;
             }
@@ -213,7 +210,7 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
                 outcome.cancelled = outcome.error.isEmpty();
                 return outcome;
             }
-            const QString notesPath = QDir(extracted->path()).filePath(QStringLiteral("NOTES"));
+            const QString notesPath = QDir(extracted->path()).filePath(notesFileName);
             QString notes;
             if (isControlFile(notesPath) && readTextFile(notesPath, &notes))
                 outcome.notes = notes;
@@ -226,7 +223,8 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
                 return;
             }
             if (!outcome.error.isEmpty()) {
-                reportFailure(errorLine(outcome.error), installationFailedText());
+                reportFailure(errorLine(outcome.error),
+                              BoxText::translated(BoxText::installingModFailed));
             } else if (outcome.notes) {
                 showBox(JobBox::Kind::Information, tr("Mod information"),
                         tr("The mod has successfully installed. It has the following notes:")

@@ -1,5 +1,6 @@
 #include "ModLoader.h"
 
+#include "base/StatusLine.h"
 #include "base/crypto/FileDigest.h"
 
 #include <QCoreApplication>
@@ -35,15 +36,16 @@ QString placeModLoader(const QDir &extracted, const QDir &gameDirectory)
     const QFileInfo sourceInfo(extracted.filePath(modLoaderFileName));
     // A link in the archive could name any file on this machine.
     if (!sourceInfo.isFile() || sourceInfo.isSymLink())
-        return QCoreApplication::translate("ModLoader", "ERROR: Mod loader missing from archive.");
+        return errorLine(
+            QCoreApplication::translate("ModLoader", "Mod loader missing from archive."));
     removeIfDigestIs(gameDirectory.filePath(QStringLiteral("version.dll")),
                      obsoleteVersionDllSha256);
     const QString target = gameDirectory.filePath(modLoaderFileName);
     const QFileInfo targetInfo(target);
     if ((targetInfo.exists() || targetInfo.isSymLink()) && !QFile::remove(target))
-        return QCoreApplication::translate("ModLoader", "ERROR: Failed to replace mod loader.");
+        return errorLine(QCoreApplication::translate("ModLoader", "Failed to replace mod loader."));
     if (!QFile::copy(sourceInfo.filePath(), target))
-        return QCoreApplication::translate("ModLoader", "ERROR: Failed to install mod loader.");
+        return errorLine(QCoreApplication::translate("ModLoader", "Failed to install mod loader."));
     return QString();
 }
 

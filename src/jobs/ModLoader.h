@@ -1,12 +1,10 @@
 #pragma once
 
+#include "base/records/ModArchiveLayout.h"
 #include "jobs/GameContext.h"
 
 #include <QDir>
 #include <QString>
-
-// The mod loader's file in the game directory, and in a mod-loader archive.
-inline const QLatin1String modLoaderFileName("dinput8.dll");
 
 // True when the mod loader in the game directory could be read and its digest differs from the
 // server's (compared without regard to case). A missing or unreadable file is never offered an

@@ -1,6 +1,7 @@
 #include "ModLoaderJob.h"
 
-#include "base/uninstall/StagingFolder.h"
+#include "base/installation/StagingFolder.h"
+#include "jobs/BoxTexts.h"
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
 
@@ -31,9 +32,7 @@ void ModLoaderJob::installExtracted(const std::shared_ptr<StagingFolder> &extrac
         },
         [this](const QString &failureLine) {
             if (!failureLine.isEmpty()) {
-                reportFailure(failureLine,
-                              tr("An error occurred installing the mod loader. See the status bar "
-                                 "for more information and try again later."));
+                reportFailure(failureLine, BoxText::translated(BoxText::installingModLoaderFailed));
             } else {
                 emit modLoaderInstalled();
                 emit statusLine(tr("Done."));

@@ -1,5 +1,6 @@
 #include "PatcherStage.h"
 
+#include "base/StatusLine.h"
 #include "base/patcher/PatcherRunner.h"
 #include "base/trust/SignerCertificateCheck.h"
 #include "jobs/OffThread.h"
@@ -14,7 +15,7 @@ bool runVerifiedPatcher(const Mod &mod, const QString &patcherPath, const QDir &
                           .arg(quotedName(mod)));
     if (!verifySignerCertificate(QStringLiteral(":/Certificates/mod.cer"), patcherPath)) {
         report.statusLine(
-            QCoreApplication::translate("PatcherStage", "ERROR: Failed to verify patcher."));
+            errorLine(QCoreApplication::translate("PatcherStage", "Failed to verify patcher.")));
         return false;
     }
     report.statusLine(
@@ -27,15 +28,15 @@ bool runVerifiedPatcher(const Mod &mod, const QString &patcherPath, const QDir &
     case PatcherResult::NotLoaded:
         qDebug().noquote() << outcome.text;
         report.statusLine(
-            QCoreApplication::translate("PatcherStage", "ERROR: Failed to load patcher."));
+            errorLine(QCoreApplication::translate("PatcherStage", "Failed to load patcher.")));
         return false;
     case PatcherResult::NoPatchExport:
         report.statusLine(
-            QCoreApplication::translate("PatcherStage", "ERROR: Patcher is invalid."));
+            errorLine(QCoreApplication::translate("PatcherStage", "Patcher is invalid.")));
         return false;
     case PatcherResult::Failed:
-        report.statusLine(QCoreApplication::translate("PatcherStage", "ERROR: Patching failed: %1")
-                              .arg(outcome.text));
+        report.statusLine(errorLine(
+            QCoreApplication::translate("PatcherStage", "Patching failed: %1").arg(outcome.text)));
         return false;
     }
     return false;

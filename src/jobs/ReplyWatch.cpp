@@ -1,5 +1,6 @@
 #include "ReplyWatch.h"
 
+#include "base/StatusLine.h"
 #include "jobs/Job.h"
 #include "jobs/PeerCertificate.h"
 #include "jobs/ReplyLog.h"
@@ -95,12 +96,12 @@ void ReplyWatch::stop(const QString &why)
 QString ReplyWatch::failureLine() const
 {
     if (!reason.isEmpty())
-        return Job::errorLine(reason);
+        return errorLine(reason);
     if (reply->error() == QNetworkReply::NoError)
         return QString();
     if (reply->error() == QNetworkReply::SslHandshakeFailedError && !certificateProblems.isEmpty())
-        return Job::errorLine(
+        return errorLine(
             QCoreApplication::translate("ReplyWatch", "The server's certificate was refused: %1")
                 .arg(certificateProblems));
-    return Job::errorLine(reply->errorString());
+    return errorLine(reply->errorString());
 }

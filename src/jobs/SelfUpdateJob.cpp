@@ -1,5 +1,6 @@
 #include "SelfUpdateJob.h"
 
+#include "base/StatusLine.h"
 #include "base/crypto/InstallerSignature.h"
 #include "jobs/BoxTexts.h"
 #include "jobs/Download.h"
@@ -46,7 +47,7 @@ void SelfUpdateJob::install()
         [this, installerPath](const bool &verified) {
             if (!verified) {
                 QFile::remove(installerPath);
-                reportFailure(tr("ERROR: Could not validate the installer!"),
+                reportFailure(errorLine(tr("Could not validate the installer!")),
                               BoxText::translated(BoxText::downloadingUpdateFailed));
             } else {
                 emit statusLine(tr("Installing update %1...").arg(version));

@@ -1,5 +1,6 @@
 #include "StartupExchange.h"
 
+#include "base/StatusLine.h"
 #include "base/records/VersionDocument.h"
 #include "jobs/ApiRequests.h"
 #include "jobs/BoxTexts.h"
@@ -85,9 +86,7 @@ bool StartupExchange::failed(QNetworkReply *reply)
     }
     if (failureLine.isEmpty())
         return false;
-    reportFailure(failureLine,
-                  tr("Could not connect to the server. See the status bar for more information "
-                     "and try again later."));
+    reportFailure(failureLine, BoxText::translated(BoxText::connectingFailed));
     endExchange();
     return true;
 }
@@ -214,9 +213,9 @@ void StartupExchange::startSelfUpdate(const VersionDocument &document)
     auto installer =
         std::make_unique<QFile>(cache.absoluteFilePath(QStringLiteral("installer.exe")));
     if (!cache.mkpath(cache.absolutePath()))
-        failure = tr("ERROR: Can't create a directory to download the update!");
+        failure = errorLine(tr("Can't create a directory to download the update!"));
     else if (!installer->open(QIODevice::ReadWrite))
-        failure = tr("ERROR: Can't create a file to download the update!");
+        failure = errorLine(tr("Can't create a file to download the update!"));
     if (!failure.isEmpty()) {
         reportFailure(failure, BoxText::translated(BoxText::downloadingUpdateFailed));
         quitAfter();

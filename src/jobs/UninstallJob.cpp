@@ -1,7 +1,9 @@
 #include "UninstallJob.h"
 
+#include "base/StatusLine.h"
+#include "base/installation/Uninstall.h"
 #include "base/records/InstalledVersions.h"
-#include "base/uninstall/Uninstall.h"
+#include "jobs/BoxTexts.h"
 #include "jobs/OffThread.h"
 
 UninstallJob::UninstallJob(QObject *parent, const Mod &mod, const QDir &gameDirectory)
@@ -21,8 +23,7 @@ void UninstallJob::start()
         [this](const UninstallOutcome &outcome) {
             if (!outcome.succeeded) {
                 reportFailure(errorLine(outcome.error),
-                              tr("An error occurred uninstalling the mod. See the status bar for "
-                                 "more information and try again later."));
+                              BoxText::translated(BoxText::uninstallingModFailed));
                 endIdle();
                 return;
             }

@@ -1,5 +1,6 @@
 #include "HelpMenu.h"
 
+#include "base/StatusLine.h"
 #include "base/log/HomeAsTilde.h"
 #include "base/log/RunLog.h"
 #include "jobs/AboutFacts.h"
@@ -16,8 +17,7 @@ void HelpMenu::openLogFolder(QStatusBar *statusBar)
     const QString folder = RunLog::folder();
     if (!QDir().mkpath(folder) || !QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
         statusBar->showMessage(
-            Job::errorLine(
-                tr("The log folder could not be opened: %1").arg(withHomeAsTilde(folder))),
+            errorLine(tr("The log folder could not be opened: %1").arg(withHomeAsTilde(folder))),
             0);
 }
 

@@ -1,7 +1,9 @@
 #include "KavraVodavi.h"
+#include "ui_KavraVodavi.h"
 
 #include "catalogue/ModlistTableLookup.h"
 #include "catalogue/RowRefresh.h"
+#include "jobs/DownloadJob.h"
 #include "jobs/ModInstallJob.h"
 #include "jobs/ModLoaderJob.h"
 #include "window/JobReporter.h"
@@ -22,7 +24,7 @@ void KavraVodavi::downloadMod(ModArchiveJob *job)
 
 void KavraVodavi::installSelectedMod()
 {
-    const std::optional<SelectedMod> selected = selectedMod(ui.tabWidget);
+    const std::optional<SelectedMod> selected = selectedMod(ui->tabWidget);
     if (!selected)
         return;
     downloadMod(newInstallJob(selected->mod, [row = selected->row] { refreshRow(row); }));

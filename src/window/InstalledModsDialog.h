@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/installation/InstalledMods.h"
 #include "base/records/Mod.h"
-#include "base/uninstall/InstalledMods.h"
 #include "ui_InstalledModsDialog.h"
 
 #include <QDialog>

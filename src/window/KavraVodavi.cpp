@@ -1,9 +1,10 @@
 #include "KavraVodavi.h"
+#include "ui_KavraVodavi.h"
 
+#include "base/installation/RecordRepair.h"
+#include "base/installation/StagingFolder.h"
 #include "base/log/RunLog.h"
 #include "base/records/Mod.h"
-#include "base/uninstall/RecordRepair.h"
-#include "base/uninstall/StagingFolder.h"
 #include "catalogue/CatalogueSearch.h"
 #include "catalogue/CatalogueTab.h"
 #include "catalogue/InstallButtonRule.h"
@@ -29,22 +30,23 @@
 #include <cstdlib>
 
 KavraVodavi::KavraVodavi(QWidget *parent)
-    : QMainWindow(parent), reporter(new JobReporter(this, ui)), updatesLabel(new QLabel(this))
+    : QMainWindow(parent), ui(new Ui::KavraVodaviClass), reporter(new JobReporter(this, *ui)),
+      updatesLabel(new QLabel(this))
 {
-    ui.setupUi(this);
+    ui->setupUi(this);
     logStatusLines(statusBar());
     updatesLabel->setObjectName(QStringLiteral("updatesLabel"));
     updatesLabel->hide();
     statusBar()->addPermanentWidget(updatesLabel);
     connect(reporter, &JobReporter::jobsUnderWay, this, [this](bool any) {
-        ui.actionUpdateAll->setEnabled(false);
+        ui->actionUpdateAll->setEnabled(false);
         if (any)
             return;
         showUpdateState();
         installNextUpdate();
     });
-    ui.modLoaderUpdateWidget->hide();
-    ui.launchOptionsWidget->hide();
+    ui->modLoaderUpdateWidget->hide();
+    ui->launchOptionsWidget->hide();
 
     removeCacheDirectory(cacheDirectory());
 
@@ -62,25 +64,25 @@ KavraVodavi::KavraVodavi(QWidget *parent)
 
     startExchange();
 
-    connect(ui.tabWidget, &QTabWidget::currentChanged, this,
-            [this](int) { applyInstallButtonRuleForCurrentTab(ui.tabWidget, ui.patchButton); });
-    connect(ui.patchButton, &QPushButton::clicked, this, &KavraVodavi::installSelectedMod);
-    connect(ui.cancelButton, &QPushButton::clicked, reporter, &JobReporter::cancelAll);
-    connect(ui.modLoaderUpdateButton, &QPushButton::clicked, this, &KavraVodavi::updateModLoader);
-    connect(ui.copyLaunchOptionsButton, &QPushButton::clicked, this,
+    connect(ui->tabWidget, &QTabWidget::currentChanged, this,
+            [this](int) { applyInstallButtonRuleForCurrentTab(ui->tabWidget, ui->patchButton); });
+    connect(ui->patchButton, &QPushButton::clicked, this, &KavraVodavi::installSelectedMod);
+    connect(ui->cancelButton, &QPushButton::clicked, reporter, &JobReporter::cancelAll);
+    connect(ui->modLoaderUpdateButton, &QPushButton::clicked, this, &KavraVodavi::updateModLoader);
+    connect(ui->copyLaunchOptionsButton, &QPushButton::clicked, this,
             &KavraVodavi::copyLaunchOptions);
-    connect(ui.dismissLaunchOptionsButton, &QPushButton::clicked, this,
+    connect(ui->dismissLaunchOptionsButton, &QPushButton::clicked, this,
             &KavraVodavi::dismissLaunchOptions);
-    connect(ui.actionInstalledMods, &QAction::triggered, this, &KavraVodavi::showInstalledMods);
-    connect(ui.actionReload, &QAction::triggered, this, &KavraVodavi::reload);
-    connect(ui.actionUpdateAll, &QAction::triggered, this, &KavraVodavi::updateAll);
-    connect(ui.actionOpenLogFolder, &QAction::triggered, this,
+    connect(ui->actionInstalledMods, &QAction::triggered, this, &KavraVodavi::showInstalledMods);
+    connect(ui->actionReload, &QAction::triggered, this, &KavraVodavi::reload);
+    connect(ui->actionUpdateAll, &QAction::triggered, this, &KavraVodavi::updateAll);
+    connect(ui->actionOpenLogFolder, &QAction::triggered, this,
             [this] { HelpMenu::openLogFolder(statusBar()); });
-    connect(ui.actionAbout, &QAction::triggered, this, [this] { HelpMenu::showAbout(this); });
-    offerCatalogueSearch(ui.searchField, ui.tabWidget, ui.patchButton);
+    connect(ui->actionAbout, &QAction::triggered, this, [this] { HelpMenu::showAbout(this); });
+    offerCatalogueSearch(ui->searchField, ui->tabWidget, ui->patchButton);
     connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
-        ui.searchField->setFocus(Qt::ShortcutFocusReason);
-        ui.searchField->selectAll();
+        ui->searchField->setFocus(Qt::ShortcutFocusReason);
+        ui->searchField->selectAll();
     });
 }
 
@@ -101,10 +103,10 @@ void KavraVodavi::startExchange()
 void KavraVodavi::reload()
 {
     removeCatalogueTabs();
-    ui.tabWidget->setEnabled(false);
-    ui.patchButton->setEnabled(false);
-    ui.progressBar->setMaximum(0);
-    ui.modLoaderUpdateWidget->hide();
+    ui->tabWidget->setEnabled(false);
+    ui->patchButton->setEnabled(false);
+    ui->progressBar->setMaximum(0);
+    ui->modLoaderUpdateWidget->hide();
     game.modLoaderArchiveSha256 = QString();
     game.modLoaderOutOfDate = false;
     startupPassedVersionCheck = false;
@@ -113,7 +115,7 @@ void KavraVodavi::reload()
 
 void KavraVodavi::removeCatalogueTabs()
 {
-    while (QWidget *page = ui.tabWidget->widget(0)) {
+    while (QWidget *page = ui->tabWidget->widget(0)) {
         // No page owns its model (the filter, which owns the catalogue's); guarded all the same,
         // should one come to.
         const QTableView *table = findModlistTable(page);
@@ -135,7 +137,7 @@ void KavraVodavi::takeModLoaderReport(const QString &archiveSha256, bool install
 {
     if (installedDiffers) {
         game.modLoaderOutOfDate = true;
-        ui.modLoaderUpdateWidget->show();
+        ui->modLoaderUpdateWidget->show();
     }
     game.modLoaderArchiveSha256 = archiveSha256;
 }
@@ -145,20 +147,20 @@ void KavraVodavi::showCatalogue(const QJsonArray &categories)
     for (const QJsonValue &element : categories) {
         const QJsonObject category = element.toObject();
         addCatalogueTab(
-            ui.tabWidget, ui.patchButton, category.value(QLatin1String("name")).toString(),
+            ui->tabWidget, ui->patchButton, category.value(QLatin1String("name")).toString(),
             category.value(QLatin1String("mods")).toArray(),
             [this](const Mod &mod) { return hasSomethingToUninstall(game.gameDirectory, mod.id); },
             [this] { uninstallSelectedMod(); });
     }
-    ui.modDetailsPane->follow(ui.tabWidget);
-    searchCatalogue(ui.tabWidget, ui.patchButton, ui.searchField->text());
-    ui.tabWidget->setEnabled(true);
+    ui->modDetailsPane->follow(ui->tabWidget);
+    searchCatalogue(ui->tabWidget, ui->patchButton, ui->searchField->text());
+    ui->tabWidget->setEnabled(true);
 }
 
 void KavraVodavi::markModLoaderInstalled()
 {
     game.modLoaderOutOfDate = false;
-    ui.modLoaderUpdateWidget->hide();
+    ui->modLoaderUpdateWidget->hide();
     // A loader placed just now in a Steam game needs the launch options as much as one found there.
     suggestLaunchOptions();
 }

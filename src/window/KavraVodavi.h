@@ -1,9 +1,8 @@
 #pragma once
 
 #include "base/records/Mod.h"
-#include "jobs/DownloadJob.h"
+#include "jobs/DownloadContinuation.h"
 #include "jobs/GameContext.h"
-#include "ui_KavraVodavi.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -13,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 
 class Job;
 class JobReporter;
@@ -22,6 +22,10 @@ class QFile;
 class QLabel;
 class QTemporaryDir;
 struct archive;
+
+namespace Ui {
+class KavraVodaviClass;
+}
 
 // The main window. It only shows: each command starts a job, whose signals one JobReporter turns
 // into the status line, boxes, progress and the busy state.
@@ -76,7 +80,7 @@ private:
     void copyLaunchOptions();
     void dismissLaunchOptions();
 
-    Ui::KavraVodaviClass ui;
+    const std::unique_ptr<Ui::KavraVodaviClass> ui;
     GameContext game;
     bool startupPassedVersionCheck = false;
     JobReporter *reporter;

@@ -1,4 +1,5 @@
 #include "KavraVodavi.h"
+#include "ui_KavraVodavi.h"
 
 #include "gamedir/LaunchOptionsSuggestion.h"
 
@@ -10,19 +11,19 @@ void KavraVodavi::suggestLaunchOptions()
 {
     const std::optional<QString> line = launchOptionsToSuggest(game.gameDirectory);
     if (line) {
-        ui.launchOptionsLine->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-        ui.launchOptionsLine->setText(*line);
+        ui->launchOptionsLine->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        ui->launchOptionsLine->setText(*line);
     }
-    ui.launchOptionsWidget->setVisible(line.has_value());
+    ui->launchOptionsWidget->setVisible(line.has_value());
 }
 
 void KavraVodavi::copyLaunchOptions()
 {
-    QGuiApplication::clipboard()->setText(ui.launchOptionsLine->text());
+    QGuiApplication::clipboard()->setText(ui->launchOptionsLine->text());
 }
 
 void KavraVodavi::dismissLaunchOptions()
 {
     dismissLaunchOptionsSuggestion(game.gameDirectory);
-    ui.launchOptionsWidget->hide();
+    ui->launchOptionsWidget->hide();
 }

@@ -1,9 +1,10 @@
 #include "KavraVodavi.h"
+#include "ui_KavraVodavi.h"
 
+#include "base/installation/InstallationRecord.h"
+#include "base/installation/RecordRepair.h"
 #include "base/log/RunLog.h"
 #include "base/records/Mod.h"
-#include "base/uninstall/InstallationRecord.h"
-#include "base/uninstall/RecordRepair.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "catalogue/RowRefresh.h"
 #include "jobs/UninstallJob.h"
@@ -41,7 +42,7 @@ bool confirmUninstall(QWidget *parent, const QDir &gameDirectory, const Mod &mod
 
 void KavraVodavi::uninstallSelectedMod()
 {
-    if (const std::optional<SelectedMod> selected = selectedMod(ui.tabWidget))
+    if (const std::optional<SelectedMod> selected = selectedMod(ui->tabWidget))
         uninstallMod(selected->mod, this);
 }
 
@@ -52,7 +53,7 @@ Job *KavraVodavi::uninstallMod(const Mod &mod, QWidget *askingFrom)
         return nullptr;
     auto *job = new UninstallJob(this, mod, game.gameDirectory);
     connect(job, &UninstallJob::modUninstalled, this,
-            [this, id = mod.id] { refreshRowsOf(ui.tabWidget, id); });
+            [this, id = mod.id] { refreshRowsOf(ui->tabWidget, id); });
     reporter->follow(job);
     job->start();
     return job;

@@ -1,4 +1,5 @@
 #include "KavraVodavi.h"
+#include "ui_KavraVodavi.h"
 
 #include "catalogue/InstalledVersionsHere.h"
 #include "catalogue/RowRefresh.h"
@@ -10,10 +11,10 @@
 void KavraVodavi::showUpdateState()
 {
     // The heads of the records alone: quick however many files the mods wrote.
-    updates = markUpdates(ui.tabWidget, InstalledVersionsHere::of(game.gameDirectory));
+    updates = markUpdates(ui->tabWidget, InstalledVersionsHere::of(game.gameDirectory));
     updatesLabel->setText(tr("%n updates available", nullptr, updates.size()));
     updatesLabel->setVisible(!updates.isEmpty());
-    ui.actionUpdateAll->setEnabled(!updates.isEmpty());
+    ui->actionUpdateAll->setEnabled(!updates.isEmpty());
 }
 
 void KavraVodavi::updateAll()
@@ -30,7 +31,7 @@ void KavraVodavi::installNextUpdate()
         return;
     const Mod mod = updatesToInstall.takeFirst();
     ModInstallJob *job =
-        newInstallJob(mod, [this, id = mod.id] { refreshRowsOf(ui.tabWidget, id); });
+        newInstallJob(mod, [this, id = mod.id] { refreshRowsOf(ui->tabWidget, id); });
     // Before the reporter hears the end, which may start the next.
     connect(job, &Job::finished, this, [this](JobResult result) {
         if (result != JobResult::Succeeded)

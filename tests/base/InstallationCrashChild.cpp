@@ -9,7 +9,7 @@
 
 #include "RecordedInstall.h"
 #include "base/files/ChangeObserver.h"
-#include "base/uninstall/Uninstall.h"
+#include "base/installation/Uninstall.h"
 
 #include <QCoreApplication>
 

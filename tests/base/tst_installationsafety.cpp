@@ -8,11 +8,11 @@
 #include "base/files/ChangeObserver.h"
 #include "base/files/FileSystemSync.h"
 #include "base/files/OwnFolder.h"
-#include "base/uninstall/InstallationRecord.h"
-#include "base/uninstall/RecordRepair.h"
-#include "base/uninstall/RecordedInstallation.h"
-#include "base/uninstall/StagingFolder.h"
-#include "base/uninstall/Uninstall.h"
+#include "base/installation/InstallationRecord.h"
+#include "base/installation/RecordRepair.h"
+#include "base/installation/RecordedInstallation.h"
+#include "base/installation/StagingFolder.h"
+#include "base/installation/Uninstall.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

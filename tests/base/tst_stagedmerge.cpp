@@ -2,7 +2,7 @@
 #include "TestTree.h"
 #include "base/files/MergeDirectory.h"
 #include "base/files/OwnFolder.h"
-#include "base/uninstall/StagingFolder.h"
+#include "base/installation/StagingFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,11 +3,11 @@
 #include "TestTree.h"
 #include "TreeWithLinks.h"
 #include "base/files/OwnFolder.h"
+#include "base/installation/InstallationRecord.h"
+#include "base/installation/InstalledMods.h"
+#include "base/installation/ModOverlaps.h"
+#include "base/installation/Uninstall.h"
 #include "base/records/InstalledVersions.h"
-#include "base/uninstall/InstallationRecord.h"
-#include "base/uninstall/InstalledMods.h"
-#include "base/uninstall/ModOverlaps.h"
-#include "base/uninstall/Uninstall.h"
 
 #include <QDir>
 #include <QDirIterator>

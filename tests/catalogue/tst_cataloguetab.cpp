@@ -4,9 +4,9 @@
 #include "TestWindow.h"
 #include "TlsTestServer.h"
 #include "base/files/OwnFolder.h"
+#include "base/installation/InstallationRecord.h"
 #include "base/records/InstalledVersions.h"
 #include "base/records/Mod.h"
-#include "base/uninstall/InstallationRecord.h"
 #include "catalogue/ModlistFilter.h"
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTabWidget.h"
@@ -21,6 +21,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>

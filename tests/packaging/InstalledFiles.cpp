@@ -1,5 +1,7 @@
 #include "InstalledFiles.h"
 
+#include <QRegularExpression>
+
 QStringList installedFiles(const QString &prefix)
 {
     QStringList files {QStringLiteral("bin/kavra-vodavi"),
@@ -16,4 +18,14 @@ QStringList installedFiles(const QString &prefix)
         file.prepend(prefix);
     files.sort();
     return files;
+}
+
+int takeRunLogs(QStringList &files, const QString &prefix)
+{
+    const QStringList logs = files.filter(QRegularExpression(
+        QStringLiteral("^%1share/Tessvik/Kavra Vodavi/logs/kavra-vodavi-[0-9-]+\\.log$")
+            .arg(QRegularExpression::escape(prefix))));
+    for (const QString &log : logs)
+        files.removeOne(log);
+    return logs.size();
 }

@@ -188,8 +188,10 @@ private slots:
                                          .toUtf8();
         QVERIFY2(result("first.out").endsWith(installed), result("first.out"));
         QCOMPARE(result("first.started"), QByteArray("yes"));
-        QCOMPARE(filesUnder(work.filePath(QStringLiteral("installed"))),
-                 installedFiles(QStringLiteral(".local/")));
+        // The program may have written its run's log before it was ended.
+        QStringList installedNow = filesUnder(work.filePath(QStringLiteral("installed")));
+        QVERIFY(takeRunLogs(installedNow, QStringLiteral(".local/")) <= 1);
+        QCOMPARE(installedNow, installedFiles(QStringLiteral(".local/")));
 
         // Where the case breaks a library, ldd must see it broken.
         const QByteArray ldd = result("ldd");

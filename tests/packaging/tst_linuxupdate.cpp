@@ -10,7 +10,6 @@
 #include "TestTree.h"
 #include "XvfbSession.h"
 
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -49,16 +48,6 @@ QList<qint64> processesOf(const QString &program)
             pids << pid;
     }
     return pids;
-}
-
-// Takes the program's logs, one per run, out of the files listed; how many there were.
-int takeRunLogs(QStringList &files)
-{
-    const QStringList logs = files.filter(QRegularExpression(
-        QStringLiteral("^share/Tessvik/Kavra Vodavi/logs/kavra-vodavi-[0-9-]+\\.log$")));
-    for (const QString &log : logs)
-        files.removeOne(log);
-    return logs.size();
 }
 
 } // namespace
@@ -159,7 +148,7 @@ private slots:
             // The installer never ran: the older copy stays, alone.
             QCOMPARE(readFile(program), outdated);
             QStringList files = filesUnder(home + QStringLiteral("/.local"));
-            QCOMPARE(takeRunLogs(files), 1);
+            QCOMPARE(takeRunLogs(files, QString()), 1);
             QCOMPARE(files, QStringList {QStringLiteral("bin/kavra-vodavi")});
             QVERIFY(processesOf(program).isEmpty());
             QCOMPARE(nginx.requests(), updateRequests);
@@ -180,7 +169,7 @@ private slots:
             << QStringLiteral("share/Tessvik/Kavra Vodavi/kept-documents/catalogue");
         expectedFiles.sort();
         QStringList files = filesUnder(home + QStringLiteral("/.local"));
-        QCOMPARE(takeRunLogs(files), 2);
+        QCOMPARE(takeRunLogs(files, QString()), 2);
         QCOMPARE(files, expectedFiles);
         QVERIFY(readFile(program) != outdated);
 

@@ -1,8 +1,8 @@
 #include "RecordedInstall.h"
 
 #include "base/files/OwnFolder.h"
-#include "base/uninstall/RecordedInstallation.h"
-#include "base/uninstall/StagingFolder.h"
+#include "base/installation/RecordedInstallation.h"
+#include "base/installation/StagingFolder.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

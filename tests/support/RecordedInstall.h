@@ -1,7 +1,7 @@
 #pragma once
 
 #include "TestTree.h"
-#include "base/uninstall/RecordContents.h"
+#include "base/installation/RecordContents.h"
 
 #include <QDir>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "TestWindow.h"
 #include "TlsTestServer.h"
 #include "base/files/OwnFolder.h"
+#include "base/installation/InstallationRecord.h"
 #include "base/records/InstalledVersions.h"
-#include "base/uninstall/InstallationRecord.h"
 #include "catalogue/ModlistTableLookup.h"
 #include "window/KavraVodavi.h"
 

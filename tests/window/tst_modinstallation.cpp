@@ -8,11 +8,12 @@
 #include "TlsTestServer.h"
 #include "WineForTests.h"
 #include "base/files/OwnFolder.h"
-#include "base/uninstall/InstallationRecord.h"
-#include "base/uninstall/Uninstall.h"
+#include "base/installation/InstallationRecord.h"
+#include "base/installation/Uninstall.h"
 #include "jobs/ModLoader.h"
 #include "window/KavraVodavi.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCryptographicHash>
 #include <QItemSelectionModel>
@@ -21,6 +22,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>

@@ -1,7 +1,7 @@
 #include "RecordedInstall.h"
 #include "TestMain.h"
 #include "TestTree.h"
-#include "base/uninstall/Uninstall.h"
+#include "base/installation/Uninstall.h"
 
 #include <QTemporaryDir>
 

@@ -10,6 +10,7 @@
 #include "PublishError.h"
 #include "ZipWriter.h"
 #include "base/crypto/FileDigest.h"
+#include "base/records/ModArchiveLayout.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -53,7 +54,7 @@ QJsonObject publishModLoader(const QString &source, const QDir &tree)
 {
     const QString archive = archivePath(tree, modLoaderId);
     if (source.endsWith(QLatin1String(".dll"), Qt::CaseInsensitive))
-        packSingleFile(source, QStringLiteral("dinput8.dll"), archive);
+        packSingleFile(source, modLoaderFileName, archive);
     else
         copyFile(source, archive);
     return {{QStringLiteral("file"), modLoaderLibrarySha256(archive, source)},

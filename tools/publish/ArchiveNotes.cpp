@@ -4,6 +4,7 @@
 #include "PublishedArchive.h"
 #include "base/files/RelativePath.h"
 #include "base/files/TextFile.h"
+#include "base/records/ModArchiveLayout.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -31,7 +32,7 @@ bool isNotesAtRoot(archive_entry *entry)
     QStringList parts =
         path.split(QRegularExpression(QStringLiteral("[/\\\\]")), Qt::SkipEmptyParts);
     parts.removeAll(QStringLiteral("."));
-    return parts == QStringList {QStringLiteral("NOTES")};
+    return parts == QStringList {notesFileName};
 }
 
 // A hard link is written as a link to another entry's file, whose data it does not carry.

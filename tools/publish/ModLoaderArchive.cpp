@@ -3,6 +3,7 @@
 #include "PublishError.h"
 #include "PublishedArchive.h"
 #include "base/crypto/FileDigest.h"
+#include "base/records/ModArchiveLayout.h"
 
 namespace {
 
@@ -11,9 +12,8 @@ bool isLibraryAtRoot(archive_entry *entry)
     const char *name = archive_entry_pathname_utf8(entry);
     if (!name || archive_entry_filetype(entry) != AE_IFREG)
         return false;
-    const QLatin1String libraryName("dinput8.dll");
     const QString path = QString::fromUtf8(name);
-    return path == libraryName || path == QLatin1String("./") + libraryName;
+    return path == modLoaderFileName || path == QLatin1String("./") + modLoaderFileName;
 }
 
 QString entrySha256(archive *reader, const QString &shownAs)

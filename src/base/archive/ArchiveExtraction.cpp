@@ -1,5 +1,6 @@
 #include "ArchiveExtraction.h"
 
+#include "base/StatusLine.h"
 #include "base/archive/ArchiveHandles.h"
 #include "base/archive/ArchiveStatus.h"
 #include "base/archive/EntryConfinement.h"
@@ -24,7 +25,7 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
 {
     const QString refusal = confineEntry(entry, root);
     if (!refusal.isEmpty()) {
-        report(archiveErrorLine(refusal));
+        report(errorLine(refusal));
         return true;
     }
 
@@ -60,7 +61,7 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
     const ArchiveWriter writer = newDiskWriter();
     const ArchiveReader reader = newArchiveReader();
     if (archive_read_open_fd(reader.get(), fileDescriptor, readBlockSize) != ARCHIVE_OK) {
-        report(archiveErrorLine(archiveErrorText(
+        report(errorLine(archiveErrorText(
             reader.get(),
             QCoreApplication::translate("ArchiveExtraction", "Failed to open the archive"))));
         return false;

@@ -1,6 +1,7 @@
 #include "ArchiveStatus.h"
 
-#include <QCoreApplication>
+#include "base/StatusLine.h"
+
 #include <archive.h>
 
 QString archiveErrorText(archive *handle, const QString &whatFailed)
@@ -12,12 +13,5 @@ QString archiveErrorText(archive *handle, const QString &whatFailed)
 QString archiveProblemLine(int result, archive *handle, const QString &whatFailed)
 {
     const QString text = archiveErrorText(handle, whatFailed);
-    return result == ARCHIVE_WARN
-        ? QCoreApplication::translate("ArchiveStatus", "WARN: %1").arg(text)
-        : archiveErrorLine(text);
-}
-
-QString archiveErrorLine(const QString &text)
-{
-    return QCoreApplication::translate("ArchiveStatus", "ERROR: %1").arg(text);
+    return result == ARCHIVE_WARN ? warningLine(text) : errorLine(text);
 }

@@ -8,8 +8,5 @@ struct archive;
 // truncated 7z does that).
 QString archiveErrorText(archive *handle, const QString &whatFailed);
 
-// The status line for a negative result: "WARN: " for a warning, "ERROR: " for anything worse.
+// The status line for a negative result: a warning's or, for anything worse, an error's.
 QString archiveProblemLine(int result, archive *handle, const QString &whatFailed);
-
-// "ERROR: " and the text.
-QString archiveErrorLine(const QString &text);

@@ -6,6 +6,8 @@
 #ifdef Q_OS_WIN
 #include <io.h>
 #else
+#include "base/files/FileDescriptor.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,12 +53,8 @@ namespace {
 
 bool syncOpened(const QString &path, int flags, int (*sync)(int))
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = sync(fd) == 0;
-    ::close(fd);
-    return synced;
+    const FileDescriptor opened(::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC));
+    return opened.fd >= 0 && sync(opened.fd) == 0;
 }
 
 } // namespace

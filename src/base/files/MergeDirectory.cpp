@@ -6,6 +6,7 @@
 #include "base/files/FileSystemSync.h"
 #include "base/files/OwnFolder.h"
 #include "base/files/WholeFileCopy.h"
+#include "base/records/ModArchiveLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,8 @@ namespace {
 
 bool isLeftOut(const QString &name)
 {
-    return name.endsWith(QLatin1String(".dll")) || name == QLatin1String("DELETE")
-        || name == QLatin1String("NOTES");
+    return name.endsWith(QLatin1String(".dll")) || name == deleteListFileName
+        || name == notesFileName;
 }
 
 bool copyFile(const QString &sourcePath, const QString &targetPath)

@@ -3,6 +3,8 @@
 #include <QFile>
 
 #ifndef Q_OS_WIN
+#include "base/files/FileDescriptor.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 
@@ -25,21 +27,6 @@ bool copyWholeFile(const QString &sourcePath, const QString &targetPath)
 #else
 
 namespace {
-
-class Descriptor
-{
-public:
-    explicit Descriptor(int fd) : fd(fd) { }
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-
-    const int fd;
-};
 
 // In the kernel, without a buffer of ours: copy_file_range shares extents where the file system
 // can, sendfile serves where it cannot (another file system, an older kernel).
@@ -65,7 +52,7 @@ bool copyThroughHiddenFile(int source, mode_t mode, const QFileInfo &target)
 {
     const QByteArray temporary = QFile::encodeName(target.path() + QLatin1String("/.")
                                                    + target.fileName() + QLatin1String(".part"));
-    const Descriptor hidden(
+    const FileDescriptor hidden(
         ::open(temporary.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode));
     if (hidden.fd < 0)
         return false;
@@ -80,7 +67,7 @@ bool copyThroughHiddenFile(int source, mode_t mode, const QFileInfo &target)
 
 bool copyWholeFile(const QString &sourcePath, const QString &targetPath)
 {
-    const Descriptor source(
+    const FileDescriptor source(
         ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC));
     struct stat status
     {
@@ -91,8 +78,8 @@ bool copyWholeFile(const QString &sourcePath, const QString &targetPath)
 
     // An unnamed file in the target's folder, linked under its name once complete.
     const QFileInfo target(targetPath);
-    const Descriptor unnamed(::open(QFile::encodeName(target.path()).constData(),
-                                    O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    const FileDescriptor unnamed(::open(QFile::encodeName(target.path()).constData(),
+                                        O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (unnamed.fd < 0) {
         // EISDIR: a kernel older than unnamed files.
         return (errno == EOPNOTSUPP || errno == EISDIR)

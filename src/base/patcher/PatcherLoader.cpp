@@ -1,5 +1,9 @@
 #include "base/patcher/PatcherLoader.h"
 
+#include "base/ReleaseWith.h"
+
+#include <memory>
+#include <type_traits>
 #include <windows.h>
 
 namespace {
@@ -31,19 +35,20 @@ PatcherCall callPatcherLibrary(const wchar_t *libraryPath, const wchar_t *librar
                                const char *gameDirectoryUtf8)
 {
     PatcherCall call;
-    const DLL_DIRECTORY_COOKIE cookie = AddDllDirectory(libraryDirectory);
-    const HMODULE library = LoadLibraryExW(
-        libraryPath, nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS | LOAD_LIBRARY_SEARCH_USER_DIRS);
+    // Declared in this order, the library is freed before its folder leaves the search path.
+    const std::unique_ptr<void, ReleaseWith<RemoveDllDirectory>> searchedFolder(
+        AddDllDirectory(libraryDirectory));
+    const std::unique_ptr<std::remove_pointer_t<HMODULE>, ReleaseWith<FreeLibrary>> library(
+        LoadLibraryExW(libraryPath, nullptr,
+                       LOAD_LIBRARY_SEARCH_DEFAULT_DIRS | LOAD_LIBRARY_SEARCH_USER_DIRS));
     if (!library) {
         describeLastError(call);
-        if (cookie)
-            RemoveDllDirectory(cookie);
         return call;
     }
 
     // Through a plain function pointer: FARPROC's own signature says nothing about "Patch".
     const auto patch = reinterpret_cast<PatchFunction>(
-        reinterpret_cast<void (*)()>(GetProcAddress(library, "Patch")));
+        reinterpret_cast<void (*)()>(GetProcAddress(library.get(), "Patch")));
     if (!patch) {
         call.result = PatcherResult::NoPatchExport;
     } else {
@@ -55,9 +60,5 @@ PatcherCall callPatcherLibrary(const wchar_t *libraryPath, const wchar_t *librar
             call.messageLength = clampedMessageLength(length);
         }
     }
-
-    FreeLibrary(library);
-    if (cookie)
-        RemoveDllDirectory(cookie);
     return call;
 }

@@ -1,6 +1,6 @@
 #include "ModOverlaps.h"
 
-#include "base/uninstall/InstallationRecord.h"
+#include "base/installation/InstallationRecord.h"
 
 #include <QSet>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/uninstall/RecordContents.h"
+#include "base/installation/RecordContents.h"
 
 #include <QDir>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/uninstall/FileState.h"
+#include "base/installation/FileState.h"
 
 #include <QBitArray>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #include "InstalledMods.h"
 
+#include "base/installation/InstallationRecord.h"
 #include "base/records/InstalledVersions.h"
-#include "base/uninstall/InstallationRecord.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "base/files/FileSystemSync.h"
 #include "base/files/NativePath.h"
 #include "base/files/WholeFileCopy.h"
-#include "base/uninstall/FileState.h"
+#include "base/installation/FileState.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,9 @@
 #include "RecordRepair.h"
 
-#include "base/uninstall/FileState.h"
-#include "base/uninstall/RecordedPath.h"
+#include "base/installation/FileState.h"
+#include "base/installation/RecordedPath.h"
 
 #include <QDirIterator>
-#include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
@@ -13,8 +12,7 @@ namespace {
 
 bool keptFolderExists(const QDir &gameDirectory, const QString &modId)
 {
-    const QFileInfo kept(keptFolderPath(gameDirectory, modId));
-    return kept.isDir() && !kept.isSymLink();
+    return isRealFolder(keptFolderPath(gameDirectory, modId));
 }
 
 void adoptKeptFiles(const QDir &gameDirectory, const QString &modId, InstallationRecord *record)

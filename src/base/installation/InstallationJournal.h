@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/files/FileChangeJournal.h"
-#include "base/uninstall/InstallationRecord.h"
+#include "base/installation/InstallationRecord.h"
 
 #include <QDir>
 #include <QHash>

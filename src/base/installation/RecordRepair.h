@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/uninstall/InstallationRecord.h"
+#include "base/installation/InstallationRecord.h"
 
 // Reads the record of a mod and, where an installation was cut short (a crash, a power cut, a
 // full disk), completes it from what is on the disk: a kept original always counts, and what a

@@ -4,8 +4,8 @@
 #include "base/files/DurableFile.h"
 #include "base/files/FileSystemSync.h"
 #include "base/files/OwnFolder.h"
-#include "base/uninstall/RecordFormat.h"
-#include "base/uninstall/RecordedPath.h"
+#include "base/installation/RecordFormat.h"
+#include "base/installation/RecordedPath.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -232,8 +232,7 @@ void removeLeftoverOfRecord(const QDir &gameDirectory, const QString &modId)
 
 bool hasLeftoverOfRecord(const QDir &gameDirectory, const QString &modId)
 {
-    const QFileInfo leftover(leftoverPath(gameDirectory, modId));
-    return leftover.isDir() && !leftover.isSymLink();
+    return isRealFolder(leftoverPath(gameDirectory, modId));
 }
 
 QStringList recordedModIds(const QDir &gameDirectory)

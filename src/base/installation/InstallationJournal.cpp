@@ -1,9 +1,9 @@
 #include "InstallationJournal.h"
 
-#include "base/uninstall/FileState.h"
-#include "base/uninstall/KeptFile.h"
-#include "base/uninstall/RecordRepair.h"
-#include "base/uninstall/RecordedPath.h"
+#include "base/installation/FileState.h"
+#include "base/installation/KeptFile.h"
+#include "base/installation/RecordRepair.h"
+#include "base/installation/RecordedPath.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -8,6 +8,9 @@
 // record is read back from the disk, where anything may have changed it.
 bool isRecordablePath(const QString &path);
 
+// Whether a folder stands at path, not a link.
+bool isRealFolder(const QString &path);
+
 // Whether nothing stands at path, or a folder that is not a link.
 bool isRealFolderOrAbsent(const QString &path);
 

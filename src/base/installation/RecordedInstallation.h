@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/files/MergeDirectory.h"
-#include "base/uninstall/InstallationJournal.h"
+#include "base/installation/InstallationJournal.h"
 
 #include <QDir>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "RecordFormat.h"
 
-#include "base/uninstall/RecordedPath.h"
+#include "base/installation/RecordedPath.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

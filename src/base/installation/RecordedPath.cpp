@@ -20,12 +20,16 @@ bool isRecordablePath(const QString &path)
     return true;
 }
 
+bool isRealFolder(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isDir() && !info.isSymLink();
+}
+
 bool isRealFolderOrAbsent(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isSymLink())
-        return false;
-    return !info.exists() || info.isDir();
+    return (!info.exists() && !info.isSymLink()) || isRealFolder(path);
 }
 
 bool reachesWithoutLinks(const QString &root, const QString &relativePath,

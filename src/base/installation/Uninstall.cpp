@@ -1,15 +1,15 @@
 #include "Uninstall.h"
 
 #include "base/files/ChangeObserver.h"
-#include "base/uninstall/FileState.h"
-#include "base/uninstall/InstallationRecord.h"
-#include "base/uninstall/KeptFile.h"
-#include "base/uninstall/RecordRepair.h"
-#include "base/uninstall/StagingFolder.h"
+#include "base/installation/FileState.h"
+#include "base/installation/InstallationRecord.h"
+#include "base/installation/KeptFile.h"
+#include "base/installation/RecordRepair.h"
+#include "base/installation/RecordedPath.h"
+#include "base/installation/StagingFolder.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QMap>
 
 #include <algorithm>
@@ -201,8 +201,7 @@ private:
             return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
         });
         for (const QString &folder : folders) {
-            const QFileInfo info(gameDirectory.filePath(folder));
-            if (!info.isDir() || info.isSymLink())
+            if (!isRealFolder(gameDirectory.filePath(folder)))
                 continue;
             if (gameDirectory.rmdir(folder)) {
                 noteChange();

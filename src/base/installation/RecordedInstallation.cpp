@@ -2,10 +2,10 @@
 
 #include "base/files/DeleteList.h"
 #include "base/files/FileSystemSync.h"
-#include "base/uninstall/InstalledMods.h"
-#include "base/uninstall/RecordRepair.h"
-#include "base/uninstall/RecordedPath.h"
-#include "base/uninstall/Uninstall.h"
+#include "base/installation/InstalledMods.h"
+#include "base/installation/RecordRepair.h"
+#include "base/installation/RecordedPath.h"
+#include "base/installation/Uninstall.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

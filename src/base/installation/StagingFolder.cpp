@@ -1,7 +1,7 @@
 #include "StagingFolder.h"
 
 #include "base/files/OwnFolder.h"
-#include "base/uninstall/RecordedPath.h"
+#include "base/installation/RecordedPath.h"
 
 #include <QLockFile>
 #include <QSet>
@@ -99,11 +99,11 @@ void removeStagingLeftovers(const QDir &gameDirectory)
         leftover.setStaleLockTime(0);
         if (!leftover.tryLock(0))
             continue;
-        const QFileInfo entry(root.filePath(name));
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.filePath()).removeRecursively();
+        const QString entry = root.filePath(name);
+        if (isRealFolder(entry))
+            QDir(entry).removeRecursively();
         else
-            QFile::remove(entry.filePath());
+            QFile::remove(entry);
     }
     removeEmptyRoots(gameDirectory);
 }
