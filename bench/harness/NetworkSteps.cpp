@@ -128,7 +128,7 @@ StepTime timeChain(const QStringList &arguments, bool overAnotherVersion)
             return std::nullopt;
         }
         record.head.version = QStringLiteral("0.9");
-        if (!writeInstallationRecord(gameDirectory, arguments.at(1), record).isEmpty())
+        if (!writeInstallationRecord(gameDirectory, arguments.at(1), record))
             return std::nullopt;
     }
     return timeInstall(window.get(), row);

@@ -85,12 +85,14 @@ void KeptDocument::keep(const QByteArray &validator, const QByteArray &body) con
                                    {sha256Key, sha256Of(body)}})
             .toJson(QJsonDocument::Compact)
         + '\n';
-    QString failure = QDir().mkpath(folder) ? QString() : folder;
-    if (failure.isEmpty())
-        failure = writeFileDurably(path, [&](QIODevice &file) {
-            return file.write(head) == head.size() && file.write(body) == body.size();
-        });
-    if (!failure.isEmpty()) {
+    QString failure = folder;
+    if (!QDir().mkpath(folder)
+        || !writeFileDurably(
+            path,
+            [&](QIODevice &file) {
+                return file.write(head) == head.size() && file.write(body) == body.size();
+            },
+            &failure)) {
         qWarning() << "A copy of" << url << "was not kept:" << failure;
         forget();
     }

@@ -41,8 +41,8 @@ enum class StageEnd { Done, Failed, Cancelled };
 // mod out gives the game back as it was. Why it could not, or empty.
 QString takeBack(const QString &modId, const QDir &gameDirectory)
 {
-    const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, modId);
-    return outcome.succeeded ? QString() : outcome.error;
+    QString reason;
+    return uninstallRecordedMod(gameDirectory, modId, &reason) ? QString() : reason;
 }
 
 // Every change to the game directory is recorded before it is made, failed or not, so that
@@ -64,8 +64,10 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
         report.statusLine(ModInstallJob::tr("Removing version %1 of %2...")
                               .arg(visibleText(installed), quotedName(mod)));
     };
-    if (!installation.takeBackOtherVersion(mod.version, announceTakingBack) || !installation.open())
-        return failWith(installation.error());
+    QString reason;
+    if (!installation.takeBackOtherVersion(mod.version, &reason, announceTakingBack)
+        || !installation.open(&reason))
+        return failWith(reason);
 
     // The record names the mod as the catalogue names it now.
     RecordHead head;
@@ -80,12 +82,13 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
     if (isEmptyDirectory(extracted.path()))
         return failWith(ModInstallJob::tr("Downloaded archive is empty. Report this as a bug."));
 
-    if (!installation.plan(head))
-        return failWith(installation.error());
+    if (!installation.plan(head, &reason))
+        return failWith(reason);
 
     const qint64 steps = installation.mergeSteps();
-    switch (installation.merge([&report, steps](qint64 done) { report.progress(done, steps); },
-                               installation.isFirstOfItsMod() ? &stop : nullptr)) {
+    switch (installation.merge(
+        &reason, [&report, steps](qint64 done) { report.progress(done, steps); },
+        installation.isFirstOfItsMod() ? &stop : nullptr)) {
     case RecordedInstallation::MergeResult::Merged:
         return StageEnd::Done;
     case RecordedInstallation::MergeResult::Stopped: {
@@ -96,7 +99,7 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
         return failWith(ModInstallJob::tr("Failed to copy files to Kavra directory. The mod may be "
                                           "partially installed."));
     case RecordedInstallation::MergeResult::NotSaved:
-        return failWith(installation.error());
+        return failWith(reason);
     }
     return StageEnd::Failed;
 }
@@ -201,10 +204,8 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
             report.progress(0, 0);
             DeleteListOutcome outcome;
             const bool stoppable = installation->isFirstOfItsMod();
-            if (!installation->applyDeleteList(stoppable ? stop.get() : nullptr)) {
-                outcome.error = installation->error();
+            if (!installation->applyDeleteList(&outcome.error, stoppable ? stop.get() : nullptr))
                 return outcome;
-            }
             if (stoppable && stop->isRaised()) {
                 outcome.error = takeBack(id, gameDirectory);
                 outcome.cancelled = outcome.error.isEmpty();

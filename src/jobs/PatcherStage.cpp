@@ -21,12 +21,12 @@ bool runVerifiedPatcher(const Mod &mod, const QString &patcherPath, const QDir &
     report.statusLine(
         QCoreApplication::translate("PatcherStage", "Applying %1...").arg(quotedName(mod)));
     *ranPatcher = true;
-    const PatcherOutcome outcome = runPatcher(patcherPath, gameDirectory);
-    switch (outcome.result) {
+    QString reason;
+    switch (runPatcher(patcherPath, gameDirectory, &reason)) {
     case PatcherResult::Succeeded:
         return true;
     case PatcherResult::NotLoaded:
-        qDebug().noquote() << outcome.text;
+        qDebug().noquote() << reason;
         report.statusLine(
             errorLine(QCoreApplication::translate("PatcherStage", "Failed to load patcher.")));
         return false;
@@ -36,7 +36,7 @@ bool runVerifiedPatcher(const Mod &mod, const QString &patcherPath, const QDir &
         return false;
     case PatcherResult::Failed:
         report.statusLine(errorLine(
-            QCoreApplication::translate("PatcherStage", "Patching failed: %1").arg(outcome.text)));
+            QCoreApplication::translate("PatcherStage", "Patching failed: %1").arg(reason)));
         return false;
     }
     return false;

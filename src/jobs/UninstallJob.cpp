@@ -6,6 +6,18 @@
 #include "jobs/BoxTexts.h"
 #include "jobs/OffThread.h"
 
+namespace {
+
+// What the uninstall hands back from the pool.
+struct UninstallEnd
+{
+    bool succeeded = false;
+    QString reason;
+    QStringList leftAsTheyAre;
+};
+
+} // namespace
+
 UninstallJob::UninstallJob(QObject *parent, const Mod &mod, const QDir &gameDirectory)
     : Job(parent), mod(mod), gameDirectory(gameDirectory)
 {
@@ -15,14 +27,17 @@ void UninstallJob::start()
 {
     emit busy();
     emit statusLine(tr("Uninstalling %1...").arg(quotedName(mod)));
-    runOffThread<UninstallOutcome>(
+    runOffThread<UninstallEnd>(
         this,
         [gameDirectory = gameDirectory, id = mod.id](WorkReport &) {
-            return uninstallRecordedMod(gameDirectory, id);
+            UninstallEnd end;
+            end.succeeded =
+                uninstallRecordedMod(gameDirectory, id, &end.reason, &end.leftAsTheyAre);
+            return end;
         },
-        [this](const UninstallOutcome &outcome) {
+        [this](const UninstallEnd &outcome) {
             if (!outcome.succeeded) {
-                reportFailure(errorLine(outcome.error),
+                reportFailure(errorLine(outcome.reason),
                               BoxText::translated(BoxText::uninstallingModFailed));
                 endIdle();
                 return;

@@ -47,9 +47,7 @@ int main(int argc, char *argv[])
         head.version = QStringLiteral("2.0");
         error = installRecorded(gameDirectory, arguments.at(4), QDir(arguments.at(3)), head);
     } else {
-        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, arguments.at(4));
-        if (!outcome.succeeded)
-            error = outcome.error;
+        uninstallRecordedMod(gameDirectory, arguments.at(4), &error);
     }
     std::printf("%ld\n", changesMade);
     if (!error.isEmpty())

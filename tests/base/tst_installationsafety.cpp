@@ -99,10 +99,10 @@ bool copyWithLinks(const QString &from, const QString &to)
 QString uninstallAfterCrash(const QDir &gameDirectory)
 {
     const bool recorded = hasSomethingToUninstall(gameDirectory, mod.id);
-    const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
-    if (outcome.succeeded || !recorded)
+    QString reason;
+    if (uninstallRecordedMod(gameDirectory, mod.id, &reason) || !recorded)
         return QString();
-    return outcome.error;
+    return reason;
 }
 
 QString digestOf(const QByteArray &content)
@@ -316,9 +316,12 @@ private slots:
 
             QCOMPARE(installRecorded(QDir(copy.path()), mod.id, QDir(extracted.path()), head),
                      QString());
-            const UninstallOutcome outcome = uninstallRecordedMod(QDir(copy.path()), mod.id);
-            QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(),
-                     qPrintable(at + QStringLiteral(": ") + outcome.error));
+            QString reason;
+            QStringList leftAsTheyAre;
+            const bool succeeded =
+                uninstallRecordedMod(QDir(copy.path()), mod.id, &reason, &leftAsTheyAre);
+            QVERIFY2(succeeded && leftAsTheyAre.isEmpty(),
+                     qPrintable(at + QStringLiteral(": ") + reason));
             QVERIFY2(readTreeWithLinks(copy.path()) == before, qPrintable(at));
         }
     }
@@ -349,9 +352,12 @@ private slots:
             const QDir gameDirectory(directory.path());
             QVERIFY2(hasSomethingToUninstall(gameDirectory, mod.id) || k == changes,
                      qPrintable(at));
-            const UninstallOutcome again = uninstallRecordedMod(gameDirectory, mod.id);
-            QVERIFY2((again.succeeded || k == changes) && again.leftAsTheyAre.isEmpty(),
-                     qPrintable(at + QStringLiteral(": ") + again.error));
+            QString reason;
+            QStringList leftAsTheyAre;
+            const bool succeeded =
+                uninstallRecordedMod(gameDirectory, mod.id, &reason, &leftAsTheyAre);
+            QVERIFY2((succeeded || k == changes) && leftAsTheyAre.isEmpty(),
+                     qPrintable(at + QStringLiteral(": ") + reason));
             QVERIFY2(readTreeWithLinks(directory.path()) == before, qPrintable(at));
         }
     }
@@ -442,16 +448,17 @@ private slots:
         const TreeWithLinks inside = readTreeWithLinks(directory.path());
         const TreeWithLinks outsideBefore = readTreeWithLinks(outside.path());
 
-        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
-        QVERIFY(!outcome.succeeded);
-        QCOMPARE(outcome.error,
+        QString uninstallRefusal;
+        QVERIFY(!uninstallRecordedMod(gameDirectory, mod.id, &uninstallRefusal));
+        QCOMPARE(uninstallRefusal,
                  QStringLiteral("The record of this mod cannot be used: %1. Nothing was changed.")
                      .arg(reason));
         QTemporaryDir extracted;
         QVERIFY(writeExtractedMod(extracted.path(), mod));
         RecordedInstallation installation(gameDirectory, mod.id, QDir(extracted.path()), QString());
-        QVERIFY(!installation.open());
-        QCOMPARE(installation.error(),
+        QString refusal;
+        QVERIFY(!installation.open(&refusal));
+        QCOMPARE(refusal,
                  QStringLiteral("The record of an earlier installation cannot be used: %1.")
                      .arg(reason));
 
@@ -517,8 +524,11 @@ private slots:
 
         QVERIFY(QFile::remove(QDir(fillFolder).filePath(QStringLiteral("filler"))));
         QCOMPARE(installRecorded(gameDirectory, mod.id, QDir(extracted.path())), QString());
-        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
-        QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(), qPrintable(outcome.error));
+        QString reason;
+        QStringList leftAsTheyAre;
+        QVERIFY2(uninstallRecordedMod(gameDirectory, mod.id, &reason, &leftAsTheyAre),
+                 qPrintable(reason));
+        QCOMPARE(leftAsTheyAre, QStringList());
         QCOMPARE(readTreeWithLinks(gameDirectory.path()), before);
     }
 
@@ -588,8 +598,11 @@ private slots:
         QVERIFY(!QFileInfo::exists(
             keptFilePath(gameDirectory, mod.id, QStringLiteral("data/old/one.pak"))));
 
-        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
-        QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(), qPrintable(outcome.error));
+        QString reason;
+        QStringList leftAsTheyAre;
+        QVERIFY2(uninstallRecordedMod(gameDirectory, mod.id, &reason, &leftAsTheyAre),
+                 qPrintable(reason));
+        QCOMPARE(leftAsTheyAre, QStringList());
         QCOMPARE(readTreeWithLinks(directory.path()), before);
     }
 
@@ -625,8 +638,11 @@ private slots:
 
         QCOMPARE(installRecorded(gameDirectory, mod), QString());
         QCOMPARE(readTree(data).value(QStringLiteral("base.pak")), QByteArray("textured base"));
-        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
-        QVERIFY2(outcome.succeeded && outcome.leftAsTheyAre.isEmpty(), qPrintable(outcome.error));
+        QString reason;
+        QStringList leftAsTheyAre;
+        QVERIFY2(uninstallRecordedMod(gameDirectory, mod.id, &reason, &leftAsTheyAre),
+                 qPrintable(reason));
+        QCOMPARE(leftAsTheyAre, QStringList());
         QCOMPARE(readTreeWithLinks(directory.path()), before);
         QCOMPARE(readTreeWithLinks(disk.path()), diskBefore);
     }

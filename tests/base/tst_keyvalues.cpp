@@ -67,7 +67,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QStringList, entries);
         QString error;
-        const std::optional<KeyValues> parsed = parseKeyValues(text, error);
+        const std::optional<KeyValues> parsed = parseKeyValues(text, &error);
         QVERIFY2(parsed, qPrintable(error));
         QCOMPARE(flattened(*parsed), entries);
     }
@@ -99,7 +99,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QString, error);
         QString reason;
-        QVERIFY(!parseKeyValues(text, reason));
+        QVERIFY(!parseKeyValues(text, &reason));
         QCOMPARE(reason, error);
     }
 
@@ -107,7 +107,7 @@ private slots:
     {
         QString error;
         const std::optional<KeyValues> parsed =
-            parseKeyValues(QByteArray("a {").repeated(64) + QByteArray("}").repeated(64), error);
+            parseKeyValues(QByteArray("a {").repeated(64) + QByteArray("}").repeated(64), &error);
         QVERIFY2(parsed, qPrintable(error));
     }
 
@@ -115,7 +115,8 @@ private slots:
     {
         QString error;
         const std::optional<KeyValues> parsed = parseKeyValues(
-            "\"Software\" { \"Valve\" { \"Apps\" { \"7\" { \"LaunchOptions\" \"x\" } } } }", error);
+            "\"Software\" { \"Valve\" { \"Apps\" { \"7\" { \"LaunchOptions\" \"x\" } } } }",
+            &error);
         QVERIFY(parsed);
         const KeyValues *app = parsed->findBlock({u"software", u"valve", u"apps", u"7"});
         QVERIFY(app);

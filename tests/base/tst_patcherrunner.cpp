@@ -138,9 +138,9 @@ private slots:
             QVERIFY(QFile::copy(testDataPath(companion), extracted.filePath(companion)));
         }
 
-        const PatcherOutcome outcome = runPatcher(library, gameDirectory);
-        QVERIFY2(outcome.result == result, qPrintable(outcome.text));
-        QCOMPARE(outcome.text, text);
+        QString reason;
+        QVERIFY2(runPatcher(library, gameDirectory, &reason) == result, qPrintable(reason));
+        QCOMPARE(reason, text);
         QCOMPARE(takeTrace(), trace);
     }
 
@@ -155,16 +155,17 @@ private slots:
         ticker.start(0);
 
         std::atomic<bool> finished {false};
-        PatcherOutcome outcome;
+        PatcherResult result = PatcherResult::NotLoaded;
+        QString reason;
         const std::unique_ptr<QThread> worker(QThread::create([&] {
-            outcome = runPatcher(library, gameDirectory);
+            result = runPatcher(library, gameDirectory, &reason);
             finished = true;
         }));
         worker->start();
         const bool ended = QTest::qWaitFor([&] { return finished.load(); }, 60000);
         worker->wait();
         QVERIFY(ended);
-        QVERIFY2(outcome.result == PatcherResult::Succeeded, qPrintable(outcome.text));
+        QVERIFY2(result == PatcherResult::Succeeded, qPrintable(reason));
         QCOMPARE(QString::fromUtf8(readFile(gameDirectory.filePath(QStringLiteral("patched.txt")))),
                  patcherSidePath(gameDirectory.path()));
         QVERIFY(ticks > 0);
@@ -191,9 +192,10 @@ private slots:
             library = extractFixture(extracted, fixture);
         }
 
-        const PatcherOutcome outcome = runPatcher(library, gameDirectory);
-        QVERIFY2(outcome.result == PatcherResult::NotLoaded, qPrintable(outcome.text));
-        QVERIFY2(outcome.text.startsWith(QStringLiteral("error ")), qPrintable(outcome.text));
+        QString reason;
+        QVERIFY2(runPatcher(library, gameDirectory, &reason) == PatcherResult::NotLoaded,
+                 qPrintable(reason));
+        QVERIFY2(reason.startsWith(QStringLiteral("error ")), qPrintable(reason));
         QCOMPARE(takeTrace(), QByteArray());
     }
 
@@ -204,9 +206,9 @@ private slots:
         const QString library = extractFixture(extracted, QStringLiteral("writes_file"));
         const PathOverride path(extracted.path());
 
-        const PatcherOutcome outcome = runPatcher(library, gameDirectory);
-        QCOMPARE(outcome.result, PatcherResult::NotLoaded);
-        QCOMPARE(outcome.text, QStringLiteral("wine was not found in PATH"));
+        QString reason;
+        QCOMPARE(runPatcher(library, gameDirectory, &reason), PatcherResult::NotLoaded);
+        QCOMPARE(reason, QStringLiteral("wine was not found in PATH"));
     }
 
     // Wine without its 32-bit part prints nothing and exits with status 0. That Wine cannot be had
@@ -222,10 +224,10 @@ private slots:
                 + QFile::encodeName(record) + "'"));
         const PathOverride path(extracted.path());
 
-        const PatcherOutcome outcome = runPatcher(library, gameDirectory);
-        QCOMPARE(outcome.result, PatcherResult::NotLoaded);
-        QVERIFY2(outcome.text.startsWith(QStringLiteral("the patcher host printed no outcome")),
-                 qPrintable(outcome.text));
+        QString reason;
+        QCOMPARE(runPatcher(library, gameDirectory, &reason), PatcherResult::NotLoaded);
+        QVERIFY2(reason.startsWith(QStringLiteral("the patcher host printed no outcome")),
+                 qPrintable(reason));
         const QStringList expected = {
             QCoreApplication::applicationDirPath() + QStringLiteral("/" VODAVI_PATCHER_HOST_NAME),
             patcherSidePath(library),

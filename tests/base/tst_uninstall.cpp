@@ -144,9 +144,11 @@ private slots:
         QStringList leftAsTheyWere;
         for (const QString &id : uninstallOrder) {
             QVERIFY(hasInstallationRecord(gameDirectory, id));
-            const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, id);
-            QVERIFY2(outcome.succeeded, qPrintable(outcome.error));
-            for (const QString &path : outcome.leftAsTheyAre)
+            QString reason;
+            QStringList leftAsTheyAre;
+            QVERIFY2(uninstallRecordedMod(gameDirectory, id, &reason, &leftAsTheyAre),
+                     qPrintable(reason));
+            for (const QString &path : leftAsTheyAre)
                 leftAsTheyWere << id + QStringLiteral(": ") + path;
             QVERIFY(!hasInstallationRecord(gameDirectory, id));
         }
@@ -166,7 +168,7 @@ private slots:
             const Tree withFirst = readTree(directory.path());
             const ModArchive &second = texturesFirst ? voicesMod : texturesMod;
             QVERIFY(install(gameDirectory, second));
-            QVERIFY(uninstallRecordedMod(gameDirectory, second.id).succeeded);
+            QVERIFY(uninstallRecordedMod(gameDirectory, second.id));
             QCOMPARE(readTree(directory.path()), withFirst);
         }
     }
@@ -204,9 +206,8 @@ private slots:
                           {QStringLiteral("data/extra.pak"), "made again by the player"}};
         QVERIFY(writeTree(directory.path(), edits));
 
-        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, texturesMod.id);
-        QVERIFY(outcome.succeeded);
-        QStringList left = outcome.leftAsTheyAre;
+        QStringList left;
+        QVERIFY(uninstallRecordedMod(gameDirectory, texturesMod.id, nullptr, &left));
         left.sort();
         QCOMPARE(left,
                  QStringList({QStringLiteral("data/base.pak"), QStringLiteral("data/extra.pak"),
@@ -231,7 +232,7 @@ private slots:
         QCOMPARE(readTree(directory.path()).value(QStringLiteral("readme.txt")),
                  QByteArray("replaced before the failure"));
         QVERIFY(hasInstallationRecord(gameDirectory, broken.id));
-        QVERIFY(uninstallRecordedMod(gameDirectory, broken.id).succeeded);
+        QVERIFY(uninstallRecordedMod(gameDirectory, broken.id));
         QCOMPARE(snapshot(directory.path()), before);
     }
 
@@ -257,17 +258,16 @@ private slots:
         const QString asidePath = aside.filePath(QStringLiteral("kept"));
         QVERIFY(QFile::rename(blockedKept, asidePath));
 
-        const UninstallOutcome failed = uninstallRecordedMod(gameDirectory, texturesMod.id);
-        QVERIFY(!failed.succeeded);
-        QCOMPARE(failed.error, QStringLiteral("Could not put back \"%1\".").arg(blocked));
+        QString reason;
+        QVERIFY(!uninstallRecordedMod(gameDirectory, texturesMod.id, &reason));
+        QCOMPARE(reason, QStringLiteral("Could not put back \"%1\".").arg(blocked));
         InstallationRecord left;
         QCOMPARE(readInstallationRecord(gameDirectory, texturesMod.id, &left), RecordReading::Read);
         QCOMPARE(left.files.size(), record.files.size() - blockedAt);
         QCOMPARE(left.files.first().path, blocked);
 
         QVERIFY(QFile::rename(asidePath, blockedKept));
-        const UninstallOutcome again = uninstallRecordedMod(gameDirectory, texturesMod.id);
-        QVERIFY2(again.succeeded, qPrintable(again.error));
+        QVERIFY2(uninstallRecordedMod(gameDirectory, texturesMod.id, &reason), qPrintable(reason));
         QCOMPARE(snapshot(directory.path()), before);
     }
 
@@ -326,7 +326,7 @@ private slots:
         }
         written.createdFolders =
             QStringList {QStringLiteral("d\u00e9j\u00e0"), QStringLiteral("a \"b\"")};
-        QCOMPARE(writeInstallationRecord(gameDirectory, QStringLiteral("m"), written), QString());
+        QVERIFY(writeInstallationRecord(gameDirectory, QStringLiteral("m"), written));
         InstallationRecord read;
         QString reason;
         QCOMPARE(readInstallationRecord(gameDirectory, QStringLiteral("m"), &read, &reason),
@@ -447,8 +447,9 @@ private slots:
         QCOMPARE(gameFilesOf(updated.path()), gameFilesOf(fresh.path()));
         QCOMPARE(installedModVersion(gameDirectory, after.id), QStringLiteral("2.0"));
 
-        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, after.id);
-        QVERIFY(outcome.succeeded && outcome.leftAsTheyAre.isEmpty());
+        QStringList leftAsTheyAre;
+        QVERIFY(uninstallRecordedMod(gameDirectory, after.id, nullptr, &leftAsTheyAre));
+        QVERIFY(leftAsTheyAre.isEmpty());
         QCOMPARE(snapshot(updated.path()), original);
     }
 
@@ -485,7 +486,7 @@ private slots:
         QVERIFY(install(gameDirectory, texturesMod));
         const Snapshot installed = snapshot(directory.path());
 
-        QVERIFY(!writeInstallationRecord(gameDirectory, QString(), InstallationRecord()).isEmpty());
+        QVERIFY(!writeInstallationRecord(gameDirectory, QString(), InstallationRecord()));
         InstallationRecord record;
         QString reason;
         QCOMPARE(readInstallationRecord(gameDirectory, QString(), &record, &reason),
@@ -494,9 +495,9 @@ private slots:
         QVERIFY(!removeInstallationRecord(gameDirectory, QString()));
         QVERIFY(
             !install(gameDirectory, {QString(), {{QStringLiteral("readme.txt"), "no id"}}, {}}));
-        QVERIFY(!uninstallRecordedMod(gameDirectory, QString()).succeeded);
+        QVERIFY(!uninstallRecordedMod(gameDirectory, QString()));
         QCOMPARE(snapshot(directory.path()), installed);
-        QVERIFY(uninstallRecordedMod(gameDirectory, texturesMod.id).succeeded);
+        QVERIFY(uninstallRecordedMod(gameDirectory, texturesMod.id));
     }
 };
 

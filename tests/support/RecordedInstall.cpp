@@ -22,19 +22,20 @@ QString installStaged(const QDir &gameDirectory, const QString &modId, const QDi
     const QString deleteList = staged.filePath(QStringLiteral("DELETE"));
     RecordedInstallation installation(gameDirectory, modId, staged,
                                       QFileInfo::exists(deleteList) ? deleteList : QString());
-    if (!installation.takeBackOtherVersion(head.version) || !installation.open()
-        || !installation.plan(head))
-        return installation.error();
-    switch (installation.merge()) {
+    QString reason;
+    if (!installation.takeBackOtherVersion(head.version, &reason) || !installation.open(&reason)
+        || !installation.plan(head, &reason))
+        return reason;
+    switch (installation.merge(&reason)) {
     case RecordedInstallation::MergeResult::Merged:
         break;
     case RecordedInstallation::MergeResult::CopyFailed:
     case RecordedInstallation::MergeResult::Stopped:
         return QStringLiteral("copy failed");
     case RecordedInstallation::MergeResult::NotSaved:
-        return installation.error();
+        return reason;
     }
-    return installation.applyDeleteList() ? QString() : installation.error();
+    return installation.applyDeleteList(&reason) ? QString() : reason;
 }
 
 QString installRecorded(const QDir &gameDirectory, const QString &modId, const QDir &extracted,

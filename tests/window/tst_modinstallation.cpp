@@ -574,8 +574,8 @@ private slots:
             return;
         }
         QCOMPARE(readTree(game->path()).value(QStringLiteral("a.txt")), QByteArray("second"));
-        QVERIFY(uninstallRecordedMod(gameDirectory, QStringLiteral("first")).succeeded);
-        QVERIFY(uninstallRecordedMod(gameDirectory, QStringLiteral("second")).succeeded);
+        QVERIFY(uninstallRecordedMod(gameDirectory, QStringLiteral("first")));
+        QVERIFY(uninstallRecordedMod(gameDirectory, QStringLiteral("second")));
         QCOMPARE(gameFilesOf(game->path()), Tree({{QStringLiteral("Velmora.exe"), QByteArray()}}));
     }
 

@@ -86,9 +86,11 @@ private slots:
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(gameFiles(directory.path()), installed(game));
 
-        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
-        QVERIFY2(outcome.succeeded, qPrintable(outcome.error));
-        QCOMPARE(outcome.leftAsTheyAre, QStringList());
+        QString reason;
+        QStringList leftAsTheyAre;
+        QVERIFY2(uninstallRecordedMod(gameDirectory, mod.id, &reason, &leftAsTheyAre),
+                 qPrintable(reason));
+        QCOMPARE(leftAsTheyAre, QStringList());
         QCOMPARE(readTree(directory.path()), game);
     }
 
@@ -102,8 +104,8 @@ private slots:
             QVERIFY(running.isOpen());
             QVERIFY(!installRecorded(gameDirectory, mod).isEmpty());
         }
-        const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, mod.id);
-        QVERIFY2(outcome.succeeded, qPrintable(outcome.error));
+        QString reason;
+        QVERIFY2(uninstallRecordedMod(gameDirectory, mod.id, &reason), qPrintable(reason));
         QCOMPARE(readTree(directory.path()), game);
     }
 };

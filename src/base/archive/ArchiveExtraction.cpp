@@ -23,8 +23,8 @@ bool carriesData(archive_entry *entry)
 bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const QString &root,
                   const ArchiveProblemSink &report, const StopFlag *stop)
 {
-    const QString refusal = confineEntry(entry, root);
-    if (!refusal.isEmpty()) {
+    QString refusal;
+    if (!confineEntry(entry, root, &refusal)) {
         report(errorLine(refusal));
         return true;
     }

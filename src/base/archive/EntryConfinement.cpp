@@ -1,5 +1,6 @@
 #include "EntryConfinement.h"
 
+#include "base/Failure.h"
 #include "base/files/RelativePath.h"
 
 #include <QCoreApplication>
@@ -53,25 +54,30 @@ void setEntryPath(archive_entry *entry, EntryPath which, const QString &path)
 
 } // namespace
 
-QString confineEntry(archive_entry *entry, const QString &root)
+bool confineEntry(archive_entry *entry, const QString &root, QString *reason)
 {
     const QString name =
         utf8OrNarrow(archive_entry_pathname_utf8(entry), archive_entry_pathname(entry));
     if (isAbsoluteOnAnySystem(name))
-        return QCoreApplication::translate("EntryConfinement", "Path is absolute: %1").arg(name);
+        return failBecause(
+            reason,
+            QCoreApplication::translate("EntryConfinement", "Path is absolute: %1").arg(name));
     if (archive_entry_filetype(entry) != AE_IFDIR && namesNoFile(name))
-        return QCoreApplication::translate("EntryConfinement", "Path names no file: %1").arg(name);
+        return failBecause(
+            reason,
+            QCoreApplication::translate("EntryConfinement", "Path names no file: %1").arg(name));
 
     // libarchive resolves a hard-link target as given, against the working directory.
     if (archive_entry_hardlink(entry)) {
         const QString target =
             utf8OrNarrow(archive_entry_hardlink_utf8(entry), archive_entry_hardlink(entry));
         if (isAbsoluteOnAnySystem(target))
-            return QCoreApplication::translate("EntryConfinement",
-                                               "Hard-link target is absolute: %1")
-                .arg(target);
+            return failBecause(
+                reason,
+                QCoreApplication::translate("EntryConfinement", "Hard-link target is absolute: %1")
+                    .arg(target));
         setEntryPath(entry, EntryPath::HardLinkTarget, joinUnder(root, target));
     }
     setEntryPath(entry, EntryPath::Name, joinUnder(root, name));
-    return QString();
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "InstallationJournal.h"
 
+#include "base/Failure.h"
 #include "base/installation/FileState.h"
 #include "base/installation/KeptFile.h"
 #include "base/installation/RecordRepair.h"
@@ -25,14 +26,15 @@ bool InstallationJournal::open(QString *reason)
     return true;
 }
 
-QString InstallationJournal::plan(const QStringList &paths, const QStringList &newFolders,
-                                  const RecordHead &head)
+bool InstallationJournal::plan(const QStringList &paths, const QStringList &newFolders,
+                               const RecordHead &head, QString *reason)
 {
     for (const QString &path : paths) {
         if (!isRecordablePath(path))
-            return QCoreApplication::translate("InstallationJournal",
-                                               "The path \"%1\" cannot be recorded.")
-                .arg(path);
+            return failBecause(reason,
+                               QCoreApplication::translate("InstallationJournal",
+                                                           "The path \"%1\" cannot be recorded.")
+                                   .arg(path));
         if (!entryIndex.contains(path)) {
             const bool kept = standsAt(gameDirectory.filePath(path))
                 || standsAt(keptFilePath(gameDirectory, modId, path));
@@ -41,9 +43,10 @@ QString InstallationJournal::plan(const QStringList &paths, const QStringList &n
     }
     for (const QString &folder : newFolders) {
         if (!isRecordablePath(folder))
-            return QCoreApplication::translate("InstallationJournal",
-                                               "The path \"%1\" cannot be recorded.")
-                .arg(folder);
+            return failBecause(reason,
+                               QCoreApplication::translate("InstallationJournal",
+                                                           "The path \"%1\" cannot be recorded.")
+                                   .arg(folder));
         if (!record.createdFolders.contains(folder))
             record.createdFolders.append(folder);
     }
@@ -51,10 +54,10 @@ QString InstallationJournal::plan(const QStringList &paths, const QStringList &n
     const bool ranPatcher = record.head.ranPatcher || head.ranPatcher;
     record.head = head;
     record.head.ranPatcher = ranPatcher;
-    return save(paths);
+    return save(paths, reason);
 }
 
-QString InstallationJournal::save(const QStringList &stillToCome)
+bool InstallationJournal::save(const QStringList &stillToCome, QString *reason)
 {
     StepsToCome toCome;
     toCome.installationNumber = installationNumber;
@@ -69,7 +72,7 @@ QString InstallationJournal::save(const QStringList &stillToCome)
             toCome.added.append({path, index == plannedKept});
         }
     }
-    return writeInstallationRecord(gameDirectory, modId, record, toCome);
+    return writeInstallationRecord(gameDirectory, modId, record, reason, toCome);
 }
 
 bool InstallationJournal::beforeChanging(const QString &path)

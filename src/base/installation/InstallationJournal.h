@@ -22,10 +22,10 @@ public:
     bool open(QString *reason);
     // Names the paths (relative to the game directory) that the installation may change, the
     // folders it will make and the installation itself, and saves that before anything is changed.
-    // Returns why the save failed, or an empty string.
-    QString plan(const QStringList &paths, const QStringList &newFolders, const RecordHead &head);
+    bool plan(const QStringList &paths, const QStringList &newFolders, const RecordHead &head,
+              QString *reason);
     // Saves what was done, with the paths of steps still to come named as planned.
-    QString save(const QStringList &stillToCome = QStringList());
+    bool save(const QStringList &stillToCome, QString *reason);
 
     bool beforeChanging(const QString &path) override;
     void changed(const QString &path, bool succeeded) override;

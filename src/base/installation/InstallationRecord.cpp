@@ -1,5 +1,6 @@
 #include "InstallationRecord.h"
 
+#include "base/Failure.h"
 #include "base/files/ChangeObserver.h"
 #include "base/files/DurableFile.h"
 #include "base/files/FileSystemSync.h"
@@ -35,8 +36,8 @@ QString leftoverPath(const QDir &gameDirectory, const QString &modId)
     return ownFolderPath(gameDirectory) + QLatin1Char('/') + folderNameOf(modId) + leftoverSuffix;
 }
 
-QString writeRecordInto(const QDir &folder, const InstallationRecord &record,
-                        const StepsToCome &toCome);
+bool writeRecordInto(const QDir &folder, const InstallationRecord &record,
+                     const StepsToCome &toCome, QString *reason);
 
 // Our folders must be folders, not links that would take what is kept or put back elsewhere.
 bool ourFoldersAreReal(const QDir &gameDirectory, const QString &modId)
@@ -157,26 +158,31 @@ RecordReading readRecordHead(const QDir &gameDirectory, const QString &modId, Re
     return whole;
 }
 
-QString writeInstallationRecord(const QDir &gameDirectory, const QString &modId,
-                                const InstallationRecord &record, const StepsToCome &toCome)
+bool writeInstallationRecord(const QDir &gameDirectory, const QString &modId,
+                             const InstallationRecord &record, QString *reason,
+                             const StepsToCome &toCome)
 {
     if (modId.isEmpty())
-        return QCoreApplication::translate("InstallationRecord", "The mod has no id.");
+        return failBecause(reason,
+                           QCoreApplication::translate("InstallationRecord", "The mod has no id."));
     if (!ourFoldersAreReal(gameDirectory, modId))
-        return QCoreApplication::translate("InstallationRecord",
-                                           "A folder of the record is a link.");
+        return failBecause(
+            reason,
+            QCoreApplication::translate("InstallationRecord", "A folder of the record is a link."));
     const QDir folder = recordFolder(gameDirectory, modId);
     const bool madeNow = !folder.exists();
     if (madeNow) {
         if (!folder.mkpath(QStringLiteral(".")))
-            return QCoreApplication::translate("InstallationRecord",
-                                               "The folder of the record could not be made.");
+            return failBecause(
+                reason,
+                QCoreApplication::translate("InstallationRecord",
+                                            "The folder of the record could not be made."));
         noteChange();
     }
-    const QString error = writeRecordInto(folder, record, toCome);
-    if (madeNow && !error.isEmpty())
+    const bool written = writeRecordInto(folder, record, toCome, reason);
+    if (madeNow && !written)
         removeEmptyRecordFolder(gameDirectory, modId);
-    return error;
+    return written;
 }
 
 void removeEmptyRecordFolder(const QDir &gameDirectory, const QString &modId)
@@ -188,22 +194,23 @@ void removeEmptyRecordFolder(const QDir &gameDirectory, const QString &modId)
 
 namespace {
 
-QString writeRecordInto(const QDir &folder, const InstallationRecord &record,
-                        const StepsToCome &toCome)
+bool writeRecordInto(const QDir &folder, const InstallationRecord &record,
+                     const StepsToCome &toCome, QString *reason)
 {
-    const QString error = writeFileDurably(folder.filePath(recordFileName), [&](QIODevice &file) {
-        return writeRecordJson(file, record, toCome);
-    });
-    if (!error.isEmpty())
-        return error;
+    if (!writeFileDurably(
+            folder.filePath(recordFileName),
+            [&](QIODevice &file) { return writeRecordJson(file, record, toCome); }, reason))
+        return false;
     // The record's own folder, and ours, must be on the disk with it.
     QDir parent = folder;
     for (int level = 0; level < 2 && parent.cdUp(); ++level) {
         if (!syncFolder(parent.path()))
-            return QCoreApplication::translate(
-                "InstallationRecord", "The folder of the record could not be written to the disk.");
+            return failBecause(reason,
+                               QCoreApplication::translate(
+                                   "InstallationRecord",
+                                   "The folder of the record could not be written to the disk."));
     }
-    return QString();
+    return true;
 }
 
 } // namespace

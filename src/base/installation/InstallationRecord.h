@@ -25,11 +25,10 @@ RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &m
 // whole only where an early version wrote the head after the files.
 RecordReading readRecordHead(const QDir &gameDirectory, const QString &modId, RecordHead *head,
                              QString *reason = nullptr);
-// Saved durably, with the steps to come named as pending; the reason it failed, or an empty
-// string.
-QString writeInstallationRecord(const QDir &gameDirectory, const QString &modId,
-                                const InstallationRecord &record,
-                                const StepsToCome &toCome = StepsToCome());
+// Saved durably, with the steps to come named as pending.
+bool writeInstallationRecord(const QDir &gameDirectory, const QString &modId,
+                             const InstallationRecord &record, QString *reason = nullptr,
+                             const StepsToCome &toCome = StepsToCome());
 // Removes the record with its kept files, and our own folder once it holds nothing more. The
 // record goes first, in one step, so that no kept file is ever left under a record.
 bool removeInstallationRecord(const QDir &gameDirectory, const QString &modId);

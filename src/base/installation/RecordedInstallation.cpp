@@ -1,5 +1,6 @@
 #include "RecordedInstallation.h"
 
+#include "base/Failure.h"
 #include "base/files/DeleteList.h"
 #include "base/files/FileSystemSync.h"
 #include "base/installation/InstalledMods.h"
@@ -11,6 +12,19 @@
 #include <QFileInfo>
 #include <QSet>
 
+namespace {
+
+bool notSaved(const QString &saveError, QString *reason)
+{
+    return failBecause(
+        reason,
+        QCoreApplication::translate("RecordedInstallation",
+                                    "Could not save the record of the installation: %1")
+            .arg(saveError));
+}
+
+} // namespace
+
 RecordedInstallation::RecordedInstallation(const QDir &gameDirectory, const QString &modId,
                                            const QDir &extracted, const QString &deleteListPath)
     : gameDirectory(gameDirectory), modId(modId), journal(gameDirectory, modId),
@@ -19,7 +33,8 @@ RecordedInstallation::RecordedInstallation(const QDir &gameDirectory, const QStr
 }
 
 bool RecordedInstallation::takeBackOtherVersion(
-    const QString &version, const std::function<void(const QString &)> &onTakingBack)
+    const QString &version, QString *reason,
+    const std::function<void(const QString &)> &onTakingBack)
 {
     // A record that cannot be used is refused by open(), which says why.
     RecordHead head;
@@ -31,31 +46,31 @@ bool RecordedInstallation::takeBackOtherVersion(
         return true;
     if (onTakingBack)
         onTakingBack(installed);
-    const UninstallOutcome outcome = uninstallRecordedMod(gameDirectory, modId);
-    if (!outcome.succeeded) {
-        lastError = QCoreApplication::translate("RecordedInstallation",
-                                                "The installed version could not be taken out: %1")
-                        .arg(outcome.error);
-        return false;
-    }
+    QString uninstallError;
+    if (!uninstallRecordedMod(gameDirectory, modId, &uninstallError))
+        return failBecause(
+            reason,
+            QCoreApplication::translate("RecordedInstallation",
+                                        "The installed version could not be taken out: %1")
+                .arg(uninstallError));
     otherVersionTakenBack = true;
     return true;
 }
 
-bool RecordedInstallation::open()
+bool RecordedInstallation::open(QString *reason)
 {
-    QString reason;
+    QString refusal;
     firstOfItsMod = !hasSomethingToUninstall(gameDirectory, modId);
-    if (journal.open(&reason))
+    if (journal.open(&refusal))
         return true;
-    lastError =
+    return failBecause(
+        reason,
         QCoreApplication::translate("RecordedInstallation",
                                     "The record of an earlier installation cannot be used: %1.")
-            .arg(reason);
-    return false;
+            .arg(refusal));
 }
 
-bool RecordedInstallation::plan(const RecordHead &head)
+bool RecordedInstallation::plan(const RecordHead &head, QString *reason)
 {
     const MergePlan &merge = plannedMerge();
     QStringList mergedPaths;
@@ -78,7 +93,9 @@ bool RecordedInstallation::plan(const RecordHead &head)
                 deletedPaths.append(relative);
         }
     }
-    return saved(journal.plan(mergedPaths + deletedPaths, newFolders, head));
+    QString saveError;
+    return journal.plan(mergedPaths + deletedPaths, newFolders, head, &saveError)
+        || notSaved(saveError, reason);
 }
 
 const MergePlan &RecordedInstallation::plannedMerge()
@@ -88,8 +105,8 @@ const MergePlan &RecordedInstallation::plannedMerge()
     return *mergePlan;
 }
 
-RecordedInstallation::MergeResult RecordedInstallation::merge(const ProgressSink &onStep,
-                                                              const StopFlag *stop)
+RecordedInstallation::MergeResult
+RecordedInstallation::merge(QString *reason, const ProgressSink &onStep, const StopFlag *stop)
 {
     const bool copied =
         carryOutMerge(plannedMerge(), FileTransfer::MoveWherePossible, &journal, onStep, stop);
@@ -97,29 +114,22 @@ RecordedInstallation::MergeResult RecordedInstallation::merge(const ProgressSink
         deletedPaths.clear(); // the installation stops here
     const MergeResult unfinished =
         stop && stop->isRaised() ? MergeResult::Stopped : MergeResult::CopyFailed;
-    if (!saved(journal.save(deletedPaths)))
+    QString saveError;
+    if (!journal.save(deletedPaths, &saveError)) {
+        notSaved(saveError, reason);
         return copied ? MergeResult::NotSaved : unfinished;
+    }
     return copied ? MergeResult::Merged : unfinished;
 }
 
-bool RecordedInstallation::applyDeleteList(const StopFlag *stop)
+bool RecordedInstallation::applyDeleteList(QString *reason, const StopFlag *stop)
 {
     if (deletedPaths.isEmpty())
         return true;
     removeListedFiles(deletedPaths, gameDirectory, &journal, stop);
     // The originals' links are on the disk before the record says the removals are done.
-    if (!syncFileSystemOf(gameDirectory.path()))
-        return saved(QCoreApplication::translate(
-            "RecordedInstallation", "The game directory could not be written to the disk."));
-    return saved(journal.save());
-}
-
-bool RecordedInstallation::saved(const QString &saveError)
-{
-    if (saveError.isEmpty())
-        return true;
-    lastError = QCoreApplication::translate("RecordedInstallation",
-                                            "Could not save the record of the installation: %1")
-                    .arg(saveError);
-    return false;
+    QString saveError = QCoreApplication::translate(
+        "RecordedInstallation", "The game directory could not be written to the disk.");
+    return (syncFileSystemOf(gameDirectory.path()) && journal.save(QStringList(), &saveError))
+        || notSaved(saveError, reason);
 }

@@ -26,18 +26,18 @@ public:
     // lacks stays and every file only the old one replaced is the game's own again. Before open().
     // onTakingBack hears the installed version before it goes. False when it could not be taken
     // back; its record then names what is left, and nothing of the new version may come.
-    bool takeBackOtherVersion(const QString &version,
+    bool takeBackOtherVersion(const QString &version, QString *reason,
                               const std::function<void(const QString &)> &onTakingBack = {});
     bool tookBackOtherVersion() const { return otherVersionTakenBack; }
     // Reads the record of earlier installations. False when it cannot be used; nothing may change.
-    bool open();
+    bool open(QString *reason);
     // No earlier installation of the mod is recorded here: taking it out (Uninstall) gives back
     // the game exactly as it was before this one, so this one may stop half way.
     bool isFirstOfItsMod() const { return firstOfItsMod; }
     // Saves every change the merge and the delete list may make before any is made, with the head:
     // the mod as this installation names it and whether its patcher ran. False when that could not
     // be saved; nothing may change.
-    bool plan(const RecordHead &head);
+    bool plan(const RecordHead &head, QString *reason);
 
     // The merge of the extracted files into the game directory, planned once: only the extracted
     // files are read, so the plan holds whatever changes in the game directory meanwhile.
@@ -45,19 +45,16 @@ public:
 
     enum class MergeResult { Merged, CopyFailed, Stopped, NotSaved };
     // onStep hears how many of mergeSteps() are done. A raised stop flag ends it before the next
-    // file; what it did is saved, and the delete list is dropped.
-    MergeResult merge(const ProgressSink &onStep = {}, const StopFlag *stop = nullptr);
+    // file; what it did is saved, and the delete list is dropped. The reason says why it was
+    // NotSaved.
+    MergeResult merge(QString *reason, const ProgressSink &onStep = {},
+                      const StopFlag *stop = nullptr);
     qint64 mergeSteps() const { return mergePlan ? mergePlan->steps.size() : 0; }
     // False when what it did could not be saved (the record on the disk still names it all). A
     // raised stop flag ends it before the next file; what it did is saved.
-    bool applyDeleteList(const StopFlag *stop = nullptr);
-
-    // Why the last step failed.
-    QString error() const { return lastError; }
+    bool applyDeleteList(QString *reason, const StopFlag *stop = nullptr);
 
 private:
-    bool saved(const QString &saveError);
-
     QDir gameDirectory;
     QString modId;
     InstallationJournal journal;
@@ -65,7 +62,6 @@ private:
     QStringList deletedPaths; // relative
     QString deleteListPath;
     QDir extracted;
-    QString lastError;
     bool firstOfItsMod = false;
     bool otherVersionTakenBack = false;
 };

@@ -1,5 +1,6 @@
 #include "Uninstall.h"
 
+#include "base/Failure.h"
 #include "base/files/ChangeObserver.h"
 #include "base/installation/FileState.h"
 #include "base/installation/InstallationRecord.h"
@@ -15,6 +16,13 @@
 #include <algorithm>
 
 namespace {
+
+struct UninstallOutcome
+{
+    bool succeeded = false;
+    QString error;
+    QStringList leftAsTheyAre;
+};
 
 // Every step can be cut short and run again: a path already put back, handed over or removed
 // counts as done, so a second run finishes what the first began.
@@ -173,7 +181,7 @@ private:
         const QString aboveKept = keptFilePath(gameDirectory, aboveId, entry.path);
         if (above->kept != entry.kept) {
             above->kept = entry.kept;
-            if (!writeInstallationRecord(gameDirectory, aboveId, others[aboveId]).isEmpty())
+            if (!writeInstallationRecord(gameDirectory, aboveId, others[aboveId]))
                 return fail(QCoreApplication::translate("Uninstall",
                                                         "Could not record \"%1\" for another mod."),
                             entry.path);
@@ -235,7 +243,11 @@ private:
 
 } // namespace
 
-UninstallOutcome uninstallRecordedMod(const QDir &gameDirectory, const QString &modId)
+bool uninstallRecordedMod(const QDir &gameDirectory, const QString &modId, QString *reason,
+                          QStringList *leftAsTheyAre)
 {
-    return Uninstaller(gameDirectory, modId).run();
+    const UninstallOutcome outcome = Uninstaller(gameDirectory, modId).run();
+    if (leftAsTheyAre)
+        *leftAsTheyAre = outcome.leftAsTheyAre;
+    return outcome.succeeded || failBecause(reason, outcome.error);
 }

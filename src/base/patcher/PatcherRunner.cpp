@@ -2,11 +2,12 @@
 
 #ifdef Q_OS_WIN
 
+#include "base/Failure.h"
 #include "base/patcher/PatcherLoader.h"
 
 #include <QFileInfo>
 
-PatcherOutcome runPatcher(const QString &libraryPath, const QDir &gameDirectory)
+PatcherResult runPatcher(const QString &libraryPath, const QDir &gameDirectory, QString *reason)
 {
     const QString library = QDir::toNativeSeparators(QFileInfo(libraryPath).absoluteFilePath());
     const QString directory = QDir::toNativeSeparators(QFileInfo(libraryPath).absolutePath());
@@ -14,26 +15,23 @@ PatcherOutcome runPatcher(const QString &libraryPath, const QDir &gameDirectory)
         callPatcherLibrary(reinterpret_cast<const wchar_t *>(library.utf16()),
                            reinterpret_cast<const wchar_t *>(directory.utf16()),
                            gameDirectory.path().toUtf8().constData());
-    switch (call.result) {
-    case PatcherResult::NotLoaded:
-        return {call.result,
-                QStringLiteral("error %1: %2")
-                    .arg(call.loadError)
-                    .arg(QString::fromLocal8Bit(call.loadErrorText).trimmed())};
-    case PatcherResult::Failed:
-        return {call.result, QString::fromLocal8Bit(call.message, call.messageLength)};
-    default:
-        return {call.result, QString()};
-    }
+    if (call.result == PatcherResult::NotLoaded)
+        failBecause(reason,
+                    QStringLiteral("error %1: %2")
+                        .arg(call.loadError)
+                        .arg(QString::fromLocal8Bit(call.loadErrorText).trimmed()));
+    else if (call.result == PatcherResult::Failed)
+        failBecause(reason, QString::fromLocal8Bit(call.message, call.messageLength));
+    return call.result;
 }
 
 #else
 
 #include "base/patcher/WinePatcherHost.h"
 
-PatcherOutcome runPatcher(const QString &libraryPath, const QDir &gameDirectory)
+PatcherResult runPatcher(const QString &libraryPath, const QDir &gameDirectory, QString *reason)
 {
-    return runPatcherThroughWine(libraryPath, gameDirectory);
+    return runPatcherThroughWine(libraryPath, gameDirectory, reason);
 }
 
 #endif

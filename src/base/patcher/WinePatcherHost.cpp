@@ -1,15 +1,20 @@
 #include "base/patcher/WinePatcherHost.h"
 
+#include "base/Failure.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace {
 
-PatcherOutcome notLoaded(const QString &reason)
+PatcherResult notLoaded(QString *reason, const QString &why)
 {
-    return {PatcherResult::NotLoaded, reason};
+    failBecause(reason, why);
+    return PatcherResult::NotLoaded;
 }
 
 // The patcher sees the paths in the form it would on Windows: a drive, forward slashes.
@@ -18,24 +23,26 @@ QString wineDrivePath(const QString &path)
     return QStringLiteral("Z:") + QFileInfo(path).absoluteFilePath();
 }
 
-bool parseOutcome(const QByteArray &output, PatcherOutcome &outcome)
+// The result the host printed, and its text as the reason.
+std::optional<PatcherResult> parseOutcome(const QByteArray &output, QString *reason)
 {
     const int headerEnd = output.indexOf('\n');
     const QList<QByteArray> header = output.left(headerEnd).split(' ');
     if (headerEnd < 0 || header.size() != 2)
-        return false;
+        return std::nullopt;
     bool isCount = false;
     const int textLength = header.at(1).toInt(&isCount);
     if (!isCount || textLength < 0 || output.size() - headerEnd - 1 < textLength)
-        return false;
+        return std::nullopt;
     for (const PatcherResult result : {PatcherResult::NotLoaded, PatcherResult::NoPatchExport,
                                        PatcherResult::Succeeded, PatcherResult::Failed}) {
         if (header.at(0) == patcherResultWord(result)) {
-            outcome = {result, QString::fromUtf8(output.mid(headerEnd + 1, textLength))};
-            return true;
+            if (textLength > 0)
+                failBecause(reason, QString::fromUtf8(output.mid(headerEnd + 1, textLength)));
+            return result;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 QString installedHostDirectory(const QString &programDirectory)
@@ -55,15 +62,17 @@ QString findPatcherHost(const QString &programDirectory)
     return QString();
 }
 
-PatcherOutcome runPatcherThroughWine(const QString &libraryPath, const QDir &gameDirectory)
+PatcherResult runPatcherThroughWine(const QString &libraryPath, const QDir &gameDirectory,
+                                    QString *reason)
 {
     const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
     if (wine.isEmpty())
-        return notLoaded(QStringLiteral("wine was not found in PATH"));
+        return notLoaded(reason, QStringLiteral("wine was not found in PATH"));
     const QString host = findPatcherHost(QCoreApplication::applicationDirPath());
     if (host.isEmpty())
-        return notLoaded(QStringLiteral("the patcher host is missing beside the program and in ")
-                         + installedHostDirectory(QCoreApplication::applicationDirPath()));
+        return notLoaded(reason,
+                         QStringLiteral("the patcher host is missing beside the program and in ")
+                             + installedHostDirectory(QCoreApplication::applicationDirPath()));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No debug output, and no offer to install Mono or Gecko into a new prefix.
@@ -81,11 +90,12 @@ PatcherOutcome runPatcherThroughWine(const QString &libraryPath, const QDir &gam
     process.waitForFinished(-1);
 
     if (process.error() == QProcess::FailedToStart)
-        return notLoaded(wine + QStringLiteral(" did not start: ") + process.errorString());
-    PatcherOutcome outcome;
-    if (parseOutcome(process.readAllStandardOutput(), outcome))
-        return outcome;
-    return notLoaded(QStringLiteral("the patcher host printed no outcome (exit status %1): %2")
+        return notLoaded(reason, wine + QStringLiteral(" did not start: ") + process.errorString());
+    if (const std::optional<PatcherResult> result =
+            parseOutcome(process.readAllStandardOutput(), reason))
+        return *result;
+    return notLoaded(reason,
+                     QStringLiteral("the patcher host printed no outcome (exit status %1): %2")
                          .arg(process.exitCode())
                          .arg(QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
 }

@@ -191,13 +191,13 @@ QString KeyValues::valueOf(QStringView entryKey) const
     return entry && !entry->isBlock ? entry->value : QString();
 }
 
-std::optional<KeyValues> parseKeyValues(const QByteArray &text, QString &error)
+std::optional<KeyValues> parseKeyValues(const QByteArray &text, QString *reason)
 {
     Parser parser(text);
     KeyValues root;
     root.isBlock = true;
     if (!parser.parseBlock(root, 0)) {
-        error = parser.error;
+        *reason = parser.error;
         return std::nullopt;
     }
     return root;
@@ -213,7 +213,7 @@ std::optional<KeyValues> readKeyValuesFile(const QString &path)
         return std::nullopt;
     }
     QString error;
-    std::optional<KeyValues> parsed = parseKeyValues(file.readAll(), error);
+    std::optional<KeyValues> parsed = parseKeyValues(file.readAll(), &error);
     if (!parsed)
         qDebug("Skipping %s: %s", qUtf8Printable(path), qUtf8Printable(error));
     return parsed;

@@ -29,7 +29,7 @@ struct KeyValues
 
 // The whole text (UTF-8) as a block of its top-level entries: quoted or bare keys and values,
 // the escapes \n \t \\ \", nested blocks and // comments. Null with the reason when malformed.
-std::optional<KeyValues> parseKeyValues(const QByteArray &text, QString &error);
+std::optional<KeyValues> parseKeyValues(const QByteArray &text, QString *reason);
 
 // The file as parseKeyValues reads it. A missing file gives null quietly; an unreadable or
 // malformed one with a debug line.

@@ -56,13 +56,13 @@ QString refusedDigestReason(const X509_ALGOR *algorithm)
 
 // Every digest algorithm that PKCS7_verify would set up must be one we accept; OpenSSL 3.0 also
 // leaks when it meets one it does not know.
-bool digestAlgorithmsAccepted(PKCS7 *message, QString &failure)
+bool digestAlgorithmsAccepted(PKCS7 *message, QString *reason)
 {
     const STACK_OF(X509_ALGOR) *messageAlgorithms = message->d.sign->md_algs;
     for (int i = 0; i < sk_X509_ALGOR_num(messageAlgorithms); ++i) {
         const X509_ALGOR *algorithm = sk_X509_ALGOR_value(messageAlgorithms, i);
         if (!acceptedDigest(algorithm)) {
-            failure = refusedDigestReason(algorithm);
+            *reason = refusedDigestReason(algorithm);
             return false;
         }
     }
@@ -72,7 +72,7 @@ bool digestAlgorithmsAccepted(PKCS7 *message, QString &failure)
         PKCS7_SIGNER_INFO_get0_algs(sk_PKCS7_SIGNER_INFO_value(signers, i), nullptr, &algorithm,
                                     nullptr);
         if (!algorithm || !acceptedDigest(algorithm)) {
-            failure = algorithm ? refusedDigestReason(algorithm)
+            *reason = algorithm ? refusedDigestReason(algorithm)
                                 : QStringLiteral("a signer names no digest algorithm");
             return false;
         }
@@ -104,29 +104,28 @@ AuthenticodeSignedData::AuthenticodeSignedData(Pkcs7Handle signedData, ByteRange
 {
 }
 
-std::optional<AuthenticodeSignedData> AuthenticodeSignedData::read(ByteRange bytes,
-                                                                   QString &failure)
+std::optional<AuthenticodeSignedData> AuthenticodeSignedData::read(ByteRange bytes, QString *reason)
 {
     const unsigned char *end = bytes.data();
     Pkcs7Handle message(d2i_PKCS7(nullptr, &end, long(bytes.size())));
     if (!message) {
-        failure = QStringLiteral("the signature is not PKCS #7: %1").arg(takeOpenSslErrors());
+        *reason = QStringLiteral("the signature is not PKCS #7: %1").arg(takeOpenSslErrors());
         return std::nullopt;
     }
     const std::size_t used = std::size_t(end - bytes.data());
     if (!bytes.slice(used, bytes.size() - used)->isPadding()) {
-        failure = QStringLiteral("bytes follow the PKCS #7 data in the WIN_CERTIFICATE");
+        *reason = QStringLiteral("bytes follow the PKCS #7 data in the WIN_CERTIFICATE");
         return std::nullopt;
     }
     if (!PKCS7_type_is_signed(message.get()) || !message->d.sign) {
-        failure = QStringLiteral("the signature is not PKCS #7 SignedData");
+        *reason = QStringLiteral("the signature is not PKCS #7 SignedData");
         return std::nullopt;
     }
 
     const PKCS7 *inner = message->d.sign->contents;
     if (!inner || !inner->type || objectText(inner->type, true) != spcIndirectDataObjectId
         || !inner->d.other || inner->d.other->type != V_ASN1_SEQUENCE) {
-        failure = QStringLiteral("the signed content is not SpcIndirectDataContent");
+        *reason = QStringLiteral("the signed content is not SpcIndirectDataContent");
         return std::nullopt;
     }
     const ASN1_STRING *encoded = inner->d.other->value.sequence;
@@ -135,19 +134,19 @@ std::optional<AuthenticodeSignedData> AuthenticodeSignedData::read(ByteRange byt
     const std::optional<ByteRange> contentValue = sequenceValue(content);
     if (!contentValue) {
         takeOpenSslErrors();
-        failure = QStringLiteral("the SpcIndirectDataContent is not one DER SEQUENCE");
+        *reason = QStringLiteral("the SpcIndirectDataContent is not one DER SEQUENCE");
         return std::nullopt;
     }
-    if (!digestAlgorithmsAccepted(message.get(), failure))
+    if (!digestAlgorithmsAccepted(message.get(), reason))
         return std::nullopt;
     return AuthenticodeSignedData(std::move(message), content, *contentValue);
 }
 
-QByteArray AuthenticodeSignedData::firstSignerCertificate(QString &failure) const
+QByteArray AuthenticodeSignedData::firstSignerCertificate(QString *reason) const
 {
     STACK_OF(PKCS7_SIGNER_INFO) *signers = PKCS7_get_signer_info(message.get());
     if (sk_PKCS7_SIGNER_INFO_num(signers) <= 0) {
-        failure = QStringLiteral("the signature has no signer");
+        *reason = QStringLiteral("the signature has no signer");
         return QByteArray();
     }
     const PKCS7_ISSUER_AND_SERIAL *signer =
@@ -156,12 +155,12 @@ QByteArray AuthenticodeSignedData::firstSignerCertificate(QString &failure) cons
         ? X509_find_by_issuer_and_serial(message->d.sign->cert, signer->issuer, signer->serial)
         : nullptr;
     if (!certificate) {
-        failure = QStringLiteral("the signature does not carry its first signer's certificate");
+        *reason = QStringLiteral("the signature does not carry its first signer's certificate");
         return QByteArray();
     }
     const int length = i2d_X509(certificate, nullptr);
     if (length <= 0) {
-        failure = QStringLiteral("the signer's certificate cannot be encoded: %1")
+        *reason = QStringLiteral("the signer's certificate cannot be encoded: %1")
                       .arg(takeOpenSslErrors());
         return QByteArray();
     }
@@ -172,7 +171,7 @@ QByteArray AuthenticodeSignedData::firstSignerCertificate(QString &failure) cons
 }
 
 std::optional<AuthenticodeSignedData::ImageDigest>
-AuthenticodeSignedData::signedImageDigest(QString &failure) const
+AuthenticodeSignedData::signedImageDigest(QString *reason) const
 {
     // SpcIndirectDataContent ::= SEQUENCE { data SpcAttributeTypeAndOptionalValue,
     //                                       messageDigest DigestInfo }
@@ -181,7 +180,7 @@ AuthenticodeSignedData::signedImageDigest(QString &failure) const
     if (!fields || end != content.data() + content.size() || sk_ASN1_TYPE_num(fields.get()) != 2
         || sk_ASN1_TYPE_value(fields.get(), 1)->type != V_ASN1_SEQUENCE) {
         takeOpenSslErrors();
-        failure = QStringLiteral("the SpcIndirectDataContent cannot be read");
+        *reason = QStringLiteral("the SpcIndirectDataContent cannot be read");
         return std::nullopt;
     }
     const ASN1_STRING *digestInfo = sk_ASN1_TYPE_value(fields.get(), 1)->value.sequence;
@@ -191,7 +190,7 @@ AuthenticodeSignedData::signedImageDigest(QString &failure) const
     if (!digest
         || digestInfoEnd != ASN1_STRING_get0_data(digestInfo) + ASN1_STRING_length(digestInfo)) {
         takeOpenSslErrors();
-        failure = QStringLiteral("the signed image digest cannot be read");
+        *reason = QStringLiteral("the signed image digest cannot be read");
         return std::nullopt;
     }
 
@@ -200,11 +199,11 @@ AuthenticodeSignedData::signedImageDigest(QString &failure) const
     X509_SIG_get0(digest.get(), &algorithm, &value);
     const EVP_MD *accepted = acceptedDigest(algorithm);
     if (!accepted) {
-        failure = refusedDigestReason(algorithm);
+        *reason = refusedDigestReason(algorithm);
         return std::nullopt;
     }
     if (ASN1_STRING_length(value) != EVP_MD_size(accepted)) {
-        failure = QStringLiteral("the signed image digest has the wrong length");
+        *reason = QStringLiteral("the signed image digest has the wrong length");
         return std::nullopt;
     }
     return ImageDigest {accepted,
@@ -212,26 +211,26 @@ AuthenticodeSignedData::signedImageDigest(QString &failure) const
                                    ASN1_STRING_length(value))};
 }
 
-bool AuthenticodeSignedData::isSignedBy(const QByteArray &certificate, QString &failure) const
+bool AuthenticodeSignedData::isSignedBy(const QByteArray &certificate, QString *reason) const
 {
     const unsigned char *certificateBytes =
         reinterpret_cast<const unsigned char *>(certificate.constData());
     const X509Handle signer(d2i_X509(nullptr, &certificateBytes, certificate.size()));
     const X509StackHandle signers(sk_X509_new_null());
     if (!signer || !signers || !sk_X509_push(signers.get(), signer.get())) {
-        failure =
+        *reason =
             QStringLiteral("the pinned certificate cannot be read: %1").arg(takeOpenSslErrors());
         return false;
     }
     const BioHandle signedContent(BIO_new_mem_buf(contentValue.data(), int(contentValue.size())));
     if (!signedContent) {
-        failure = QStringLiteral("out of memory: %1").arg(takeOpenSslErrors());
+        *reason = QStringLiteral("out of memory: %1").arg(takeOpenSslErrors());
         return false;
     }
     if (PKCS7_verify(message.get(), signers.get(), nullptr, signedContent.get(), nullptr,
                      PKCS7_NOVERIFY | PKCS7_NOINTERN | PKCS7_BINARY)
         != 1) {
-        failure = QStringLiteral("the signature does not verify with the pinned certificate: %1")
+        *reason = QStringLiteral("the signature does not verify with the pinned certificate: %1")
                       .arg(takeOpenSslErrors());
         return false;
     }

@@ -4,32 +4,32 @@
 #include "AuthenticodeSignedData.h"
 #include "PeSignatureLayout.h"
 
-bool isTrustedPatcherImage(ByteRange file, const QByteArray &pinned, QString &failure)
+bool isTrustedPatcherImage(ByteRange file, const QByteArray &pinned, QString *reason)
 {
-    const std::optional<PeSignatureLayout> layout = readPeSignatureLayout(file, failure);
+    const std::optional<PeSignatureLayout> layout = readPeSignatureLayout(file, reason);
     if (!layout)
         return false;
     const std::optional<AuthenticodeSignedData> signedData =
-        AuthenticodeSignedData::read(layout->signedData, failure);
+        AuthenticodeSignedData::read(layout->signedData, reason);
     if (!signedData)
         return false;
-    const QByteArray signerCertificate = signedData->firstSignerCertificate(failure);
+    const QByteArray signerCertificate = signedData->firstSignerCertificate(reason);
     if (signerCertificate.isEmpty())
         return false;
     if (signerCertificate != pinned) {
-        failure = QStringLiteral("the signer's certificate is not the pinned certificate");
+        *reason = QStringLiteral("the signer's certificate is not the pinned certificate");
         return false;
     }
     // The pinned certificate travels in every genuine signature: anyone can copy such a block
     // onto another file. Only the signature and the image digest tie it to this file.
-    if (!signedData->isSignedBy(pinned, failure))
+    if (!signedData->isSignedBy(pinned, reason))
         return false;
     const std::optional<AuthenticodeSignedData::ImageDigest> signedDigest =
-        signedData->signedImageDigest(failure);
+        signedData->signedImageDigest(reason);
     if (!signedDigest)
         return false;
     if (authenticodeImageDigest(file, *layout, signedDigest->algorithm) != signedDigest->value) {
-        failure = QStringLiteral("the image digest does not match the file");
+        *reason = QStringLiteral("the image digest does not match the file");
         return false;
     }
     return true;

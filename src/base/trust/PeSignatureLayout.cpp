@@ -31,21 +31,21 @@ std::optional<OptionalHeaderShape> optionalHeaderShape(quint16 magic)
     return std::nullopt;
 }
 
-std::optional<PeSignatureLayout> fail(QString &failure, const QString &reason)
+std::optional<PeSignatureLayout> fail(QString *reason, const QString &why)
 {
-    failure = reason;
+    *reason = why;
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<PeSignatureLayout> readPeSignatureLayout(ByteRange file, QString &failure)
+std::optional<PeSignatureLayout> readPeSignatureLayout(ByteRange file, QString *reason)
 {
     if (file.readUInt16(0) != dosMagic)
-        return fail(failure, QStringLiteral("not a PE file: no MZ header"));
+        return fail(reason, QStringLiteral("not a PE file: no MZ header"));
     const std::optional<quint32> peHeader = file.readUInt32(peHeaderPointerOffset);
     if (!peHeader || file.readUInt32(*peHeader) != peSignature)
-        return fail(failure, QStringLiteral("not a PE file: no PE signature"));
+        return fail(reason, QStringLiteral("not a PE file: no PE signature"));
 
     const std::size_t coffHeader = std::size_t(*peHeader) + 4;
     const std::size_t optionalHeader = coffHeader + coffHeaderSize;
@@ -53,10 +53,10 @@ std::optional<PeSignatureLayout> readPeSignatureLayout(ByteRange file, QString &
         file.readUInt16(coffHeader + sizeOfOptionalHeaderOffset);
     const std::optional<quint16> magic = file.readUInt16(optionalHeader);
     if (!optionalHeaderSize || !magic)
-        return fail(failure, QStringLiteral("the PE headers are truncated"));
+        return fail(reason, QStringLiteral("the PE headers are truncated"));
     const std::optional<OptionalHeaderShape> shape = optionalHeaderShape(*magic);
     if (!shape)
-        return fail(failure,
+        return fail(reason,
                     QStringLiteral("unknown optional header magic 0x%1").arg(*magic, 0, 16));
 
     const std::size_t securityEntry = optionalHeader + shape->dataDirectoryOffset
@@ -66,38 +66,38 @@ std::optional<PeSignatureLayout> readPeSignatureLayout(ByteRange file, QString &
     const std::optional<quint32> tableOffset = file.readUInt32(securityEntry);
     const std::optional<quint32> tableSize = file.readUInt32(securityEntry + 4);
     if (!directoryCount || !tableOffset || !tableSize)
-        return fail(failure, QStringLiteral("the PE headers are truncated"));
+        return fail(reason, QStringLiteral("the PE headers are truncated"));
     if (*directoryCount <= securityDirectoryIndex
         || securityEntry + dataDirectoryEntrySize > optionalHeader + *optionalHeaderSize)
-        return fail(failure, QStringLiteral("the file has no security directory"));
+        return fail(reason, QStringLiteral("the file has no security directory"));
     if (*tableOffset == 0 && *tableSize == 0)
-        return fail(failure, QStringLiteral("the file is not signed"));
+        return fail(reason, QStringLiteral("the file is not signed"));
 
     if (*tableOffset < securityEntry + dataDirectoryEntrySize)
-        return fail(failure, QStringLiteral("the certificate table overlaps the PE headers"));
+        return fail(reason, QStringLiteral("the certificate table overlaps the PE headers"));
     const std::optional<ByteRange> table = file.slice(*tableOffset, *tableSize);
     if (!table)
-        return fail(failure,
+        return fail(reason,
                     QStringLiteral("the certificate table lies beyond the end of the file"));
     if (*tableSize != file.size() - *tableOffset)
-        return fail(failure, QStringLiteral("data follows the certificate table"));
+        return fail(reason, QStringLiteral("data follows the certificate table"));
 
     const std::optional<quint32> certificateLength = table->readUInt32(0);
     const std::optional<quint16> revision = table->readUInt16(4);
     const std::optional<quint16> type = table->readUInt16(6);
     if (!certificateLength || !revision || !type || *certificateLength < winCertificateHeaderSize
         || *certificateLength > table->size())
-        return fail(failure, QStringLiteral("the WIN_CERTIFICATE length does not fit its table"));
+        return fail(reason, QStringLiteral("the WIN_CERTIFICATE length does not fit its table"));
     if (!table->slice(*certificateLength, table->size() - *certificateLength)->isPadding())
-        return fail(failure,
+        return fail(reason,
                     QStringLiteral("bytes follow the WIN_CERTIFICATE in the certificate table"));
     if (*revision != winCertRevision2)
-        return fail(failure,
+        return fail(reason,
                     QStringLiteral("unknown WIN_CERTIFICATE revision 0x%1")
                         .arg(*revision, 4, 16, QLatin1Char('0')));
     if (*type != winCertTypePkcsSignedData)
         return fail(
-            failure,
+            reason,
             QStringLiteral("the WIN_CERTIFICATE type %1 is not PKCS #7 SignedData").arg(*type));
 
     PeSignatureLayout layout;

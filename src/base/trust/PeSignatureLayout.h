@@ -20,4 +20,4 @@ struct PeSignatureLayout
 // Reads the DOS header, the PE headers and the certificate table of a file. The table must be a
 // single WIN_CERTIFICATE (revision 2.0, PKCS #7 SignedData) at the very end of the file: bytes
 // after it would be covered by neither the image digest nor the signature. On failure, says why.
-std::optional<PeSignatureLayout> readPeSignatureLayout(ByteRange file, QString &failure);
+std::optional<PeSignatureLayout> readPeSignatureLayout(ByteRange file, QString *reason);

@@ -9,27 +9,27 @@
 
 namespace {
 
-bool isTrustedFile(const QString &filePath, const QByteArray &pinned, QString &failure)
+bool isTrustedFile(const QString &filePath, const QByteArray &pinned, QString *reason)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        failure = file.errorString();
+        *reason = file.errorString();
         return false;
     }
     const qint64 size = file.size();
     if (size == 0)
-        return isTrustedPatcherImage(ByteRange(), pinned, failure);
+        return isTrustedPatcherImage(ByteRange(), pinned, reason);
     if (quint64(size) > std::numeric_limits<std::size_t>::max()) {
-        failure = QStringLiteral("the file is too large");
+        *reason = QStringLiteral("the file is too large");
         return false;
     }
     // Mapped rather than read: a crafted file may be larger than memory allows.
     const uchar *bytes = file.map(0, size);
     if (!bytes) {
-        failure = file.errorString();
+        *reason = file.errorString();
         return false;
     }
-    return isTrustedPatcherImage(ByteRange(bytes, std::size_t(size)), pinned, failure);
+    return isTrustedPatcherImage(ByteRange(bytes, std::size_t(size)), pinned, reason);
 }
 
 } // namespace
@@ -43,7 +43,7 @@ bool verifySignerCertificate(const QString &certificateResourcePath, const QStri
     resource.close();
 
     QString failure;
-    const bool trusted = isTrustedFile(filePath, pinned, failure);
+    const bool trusted = isTrustedFile(filePath, pinned, &failure);
     if (trusted)
         qDebug().noquote() << "Patcher" << filePath << "is signed by the pinned certificate";
     else

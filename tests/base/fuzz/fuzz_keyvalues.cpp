@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     QString error;
     const std::optional<KeyValues> parsed =
-        parseKeyValues(QByteArray(reinterpret_cast<const char *>(data), int(size)), error);
+        parseKeyValues(QByteArray(reinterpret_cast<const char *>(data), int(size)), &error);
     if (parsed)
         walk(*parsed);
     else if (error.isEmpty())

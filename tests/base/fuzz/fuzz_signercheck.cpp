@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Q_UNUSED(quiet);
 
     QString failure;
-    isTrustedPatcherImage(ByteRange(data, size), pinned, failure);
+    isTrustedPatcherImage(ByteRange(data, size), pinned, &failure);
 
     QFile file(library);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
