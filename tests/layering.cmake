@@ -1,6 +1,9 @@
 # Folders of src/ depend one way: a file includes only its own folder and folders of a lower
-# layer. Run as a test: cmake -DSOURCE_DIR=<src> -P layering.cmake
-# Only window/ and app/ may include the window's header or its form.
+# layer. Run as a test: cmake -DSOURCE_DIR=<src> [-DDISPLAY_HEADER_DIRS=<dir>|<dir>] -P layering.cmake
+# Only window/ and app/ may include the window's header or its form. base/ and jobs/ include no
+# header of Qt Gui or Qt Widgets (the folders given): their libraries do not link them, yet such a
+# header would compile there through Qt's common include folder.
+cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
 set(layer_base 0)
 set(layer_jobs 1)
 set(layer_catalogue 2)
@@ -10,6 +13,18 @@ set(layer_app 4)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(violations "")
+
+set(display_headers "")
+string(REPLACE "|" ";" display_header_dirs "${DISPLAY_HEADER_DIRS}")
+foreach(dir IN LISTS display_header_dirs)
+    get_filename_component(module "${dir}" NAME)
+    file(GLOB names RELATIVE "${dir}" "${dir}/*")
+    list(APPEND display_headers ${names})
+    foreach(name IN LISTS names)
+        list(APPEND display_headers "${module}/${name}")
+    endforeach()
+    list(APPEND display_headers "${module}")
+endforeach()
 foreach(source IN LISTS sources)
     string(REGEX MATCH "^[^/]+" folder "${source}")
     if(NOT DEFINED layer_${folder})
@@ -22,6 +37,15 @@ foreach(source IN LISTS sources)
              REGEX "^#include [\"<](window/KavraVodavi\\.h|ui_KavraVodavi\\.h)")
         foreach(line IN LISTS window_includes)
             string(APPEND violations "\n  ${source}: ${line} (the window belongs to window/ and app/)")
+        endforeach()
+    endif()
+    if(folder MATCHES "^(base|jobs)$")
+        file(STRINGS "${SOURCE_DIR}/${source}" system_includes REGEX "^#include <[^>]+>")
+        foreach(line IN LISTS system_includes)
+            string(REGEX REPLACE "^#include <([^>]+)>.*" "\\1" header "${line}")
+            if(header IN_LIST display_headers)
+                string(APPEND violations "\n  ${source}: ${line} (Qt Gui or Widgets)")
+            endif()
         endforeach()
     endif()
     foreach(line IN LISTS includes)

@@ -44,13 +44,6 @@ public:
     // Starts the download, extraction and installation of a mod's archive in the busy state.
     void downloadMod(ModArchiveJob *job);
     void installSelectedMod();
-    // Installs, one after the other, every mod installed here at another version than the
-    // catalogue's, as Install would; stops at the first that does not succeed.
-    void updateAll();
-    void uninstallSelectedMod();
-    // Asks over askingFrom, then takes the mod out by its record; the catalogue's rows of the mod
-    // show it. The job, or null when there was nothing to take out or the player declined.
-    Job *uninstallMod(const Mod &mod, QWidget *askingFrom);
     void updateModLoader();
     // Extracts on the window's thread, its problems on the status line.
     bool extractArchive(QFile *file, const QTemporaryDir &directory);
@@ -61,6 +54,13 @@ public:
     QString modLoaderArchiveSha256() const { return game.modLoaderArchiveSha256; }
 
 private:
+    // Installs, one after the other, every mod installed here at another version than the
+    // catalogue's, as Install would; stops at the first that does not succeed.
+    void updateAll();
+    void uninstallSelectedMod();
+    // Asks over askingFrom, then takes the mod out by its record; the catalogue's rows of the mod
+    // show it. The job, or null when there was nothing to take out or the player declined.
+    Job *uninstallMod(const Mod &mod, QWidget *askingFrom);
     void startExchange();
     // The start-up exchange again, in place of the catalogue it showed.
     void reload();
