@@ -29,12 +29,14 @@ bool InstallationJournal::open(QString *reason)
 bool InstallationJournal::plan(const QStringList &paths, const QStringList &newFolders,
                                const RecordHead &head, QString *reason)
 {
-    for (const QString &path : paths) {
+    for (const QString &path : paths + newFolders) {
         if (!isRecordablePath(path))
             return failBecause(reason,
                                QCoreApplication::translate("InstallationJournal",
                                                            "The path \"%1\" cannot be recorded.")
                                    .arg(path));
+    }
+    for (const QString &path : paths) {
         if (!entryIndex.contains(path)) {
             const bool kept = standsAt(gameDirectory.filePath(path))
                 || standsAt(keptFilePath(gameDirectory, modId, path));
@@ -42,11 +44,6 @@ bool InstallationJournal::plan(const QStringList &paths, const QStringList &newF
         }
     }
     for (const QString &folder : newFolders) {
-        if (!isRecordablePath(folder))
-            return failBecause(reason,
-                               QCoreApplication::translate("InstallationJournal",
-                                                           "The path \"%1\" cannot be recorded.")
-                                   .arg(folder));
         if (!record.createdFolders.contains(folder))
             record.createdFolders.append(folder);
     }

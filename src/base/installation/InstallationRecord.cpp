@@ -81,29 +81,32 @@ bool hasInstallationRecord(const QDir &gameDirectory, const QString &modId)
 
 namespace {
 
+RecordReading refused(QString *reason, const QString &why)
+{
+    failBecause(reason, why);
+    return RecordReading::Refused;
+}
+
 // The record's file opened for reading, unless it or a folder of ours is a link or missing.
 RecordReading openRecordFile(const QDir &gameDirectory, const QString &modId, QFile *file,
-                             QString *why)
+                             QString *reason)
 {
-    if (modId.isEmpty()) {
-        *why = QCoreApplication::translate("InstallationRecord", "the mod has no id");
-        return RecordReading::Refused;
-    }
+    if (modId.isEmpty())
+        return refused(reason,
+                       QCoreApplication::translate("InstallationRecord", "the mod has no id"));
     file->setFileName(recordFolder(gameDirectory, modId).filePath(recordFileName));
     const QFileInfo info(*file);
     const bool missing = !info.exists() && !info.isSymLink();
     if (!ourFoldersAreReal(gameDirectory, modId)
-        || (!missing && (info.isSymLink() || !info.isFile()))) {
-        *why = QCoreApplication::translate(
-            "InstallationRecord", "a folder or file of the record is a link or of the wrong kind");
-        return RecordReading::Refused;
-    }
+        || (!missing && (info.isSymLink() || !info.isFile())))
+        return refused(reason,
+                       QCoreApplication::translate(
+                           "InstallationRecord",
+                           "a folder or file of the record is a link or of the wrong kind"));
     if (missing)
         return RecordReading::Missing;
-    if (!file->open(QIODevice::ReadOnly)) {
-        *why = file->errorString();
-        return RecordReading::Refused;
-    }
+    if (!file->open(QIODevice::ReadOnly))
+        return refused(reason, file->errorString());
     return RecordReading::Read;
 }
 
@@ -119,30 +122,25 @@ void dateByFile(const QFile &file, RecordHead *head)
 RecordReading readInstallationRecord(const QDir &gameDirectory, const QString &modId,
                                      InstallationRecord *record, QString *reason)
 {
-    QString ignored;
-    QString &why = reason ? *reason : ignored;
     QFile file;
-    const RecordReading opened = openRecordFile(gameDirectory, modId, &file, &why);
+    const RecordReading opened = openRecordFile(gameDirectory, modId, &file, reason);
     if (opened != RecordReading::Read)
         return opened;
-    if (!recordFromJson(file.readAll(), record, &why))
+    if (!recordFromJson(file.readAll(), record, reason))
         return RecordReading::Refused;
     dateByFile(file, &record->head);
-    if (!keptFilesStayInside(gameDirectory, modId, *record)) {
-        why = QCoreApplication::translate("InstallationRecord",
-                                          "a folder of the kept files is a link");
-        return RecordReading::Refused;
-    }
+    if (!keptFilesStayInside(gameDirectory, modId, *record))
+        return refused(reason,
+                       QCoreApplication::translate("InstallationRecord",
+                                                   "a folder of the kept files is a link"));
     return RecordReading::Read;
 }
 
 RecordReading readRecordHead(const QDir &gameDirectory, const QString &modId, RecordHead *head,
                              QString *reason)
 {
-    QString ignored;
-    QString &why = reason ? *reason : ignored;
     QFile file;
-    const RecordReading opened = openRecordFile(gameDirectory, modId, &file, &why);
+    const RecordReading opened = openRecordFile(gameDirectory, modId, &file, reason);
     if (opened != RecordReading::Read)
         return opened;
     // A head longer than this is no head we wrote for a mod's name and version.

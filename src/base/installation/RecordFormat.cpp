@@ -1,5 +1,6 @@
 #include "RecordFormat.h"
 
+#include "base/Failure.h"
 #include "base/installation/RecordedPath.h"
 
 #include <QCoreApplication>
@@ -160,6 +161,11 @@ bool parseHead(const QJsonObject &object, RecordHead *head)
 
 // Reads a record from JSON, every value checked for its type; false at the first that is not
 // what a record holds.
+bool damaged(QString *reason)
+{
+    return failBecause(reason, QCoreApplication::translate("RecordFormat", "it is damaged"));
+}
+
 class RecordParser
 {
 public:
@@ -168,11 +174,11 @@ public:
     bool parse(InstallationRecord *record, QString *reason)
     {
         const QJsonValue version = object.value(QLatin1String("version"));
-        if (!version.isUndefined() && !isKnownVersion(version)) {
-            *reason = QCoreApplication::translate(
-                "RecordFormat", "it was written in a format this version does not know");
-            return false;
-        }
+        if (!version.isUndefined() && !isKnownVersion(version))
+            return failBecause(
+                reason,
+                QCoreApplication::translate(
+                    "RecordFormat", "it was written in a format this version does not know"));
         const bool versioned = !version.isUndefined();
         const QJsonValue files = object.value(QLatin1String("files"));
         const QJsonValue folders = object.value(QLatin1String("createdFolders"));
@@ -193,12 +199,6 @@ public:
     }
 
 private:
-    static bool damaged(QString *reason)
-    {
-        *reason = QCoreApplication::translate("RecordFormat", "it is damaged");
-        return false;
-    }
-
     static bool parseNumber(const QJsonValue &value, qint64 *number)
     {
         bool ok = false;
@@ -257,10 +257,8 @@ bool recordFromJson(const QByteArray &json, InstallationRecord *record, QString 
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     *record = InstallationRecord();
-    if (error.error != QJsonParseError::NoError || !document.isObject()) {
-        *reason = QCoreApplication::translate("RecordFormat", "it is damaged");
-        return false;
-    }
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return damaged(reason);
     return RecordParser(document.object()).parse(record, reason);
 }
 
