@@ -1,7 +1,6 @@
 #include "ReplyWatch.h"
 
 #include "base/StatusLine.h"
-#include "jobs/Job.h"
 #include "jobs/PeerCertificate.h"
 #include "jobs/ReplyLog.h"
 

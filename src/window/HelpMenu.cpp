@@ -4,7 +4,6 @@
 #include "base/log/HomeAsTilde.h"
 #include "base/log/RunLog.h"
 #include "jobs/AboutFacts.h"
-#include "jobs/Job.h"
 #include "window/MessageBox.h"
 
 #include <QDesktopServices>
