@@ -29,7 +29,7 @@ bool isRealFolder(const QString &path)
 bool isRealFolderOrAbsent(const QString &path)
 {
     const QFileInfo info(path);
-    return (!info.exists() && !info.isSymLink()) || isRealFolder(path);
+    return !info.isSymLink() && (!info.exists() || info.isDir());
 }
 
 bool reachesWithoutLinks(const QString &root, const QString &relativePath,

@@ -1,5 +1,7 @@
 #include "KeyValues.h"
 
+#include "base/Failure.h"
+
 #include <QDebug>
 #include <QFile>
 
@@ -197,7 +199,7 @@ std::optional<KeyValues> parseKeyValues(const QByteArray &text, QString *reason)
     KeyValues root;
     root.isBlock = true;
     if (!parser.parseBlock(root, 0)) {
-        *reason = parser.error;
+        failBecause(reason, parser.error);
         return std::nullopt;
     }
     return root;

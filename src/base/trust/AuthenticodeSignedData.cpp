@@ -1,5 +1,7 @@
 #include "AuthenticodeSignedData.h"
 
+#include "base/Failure.h"
+
 #include <QStringList>
 
 #include <openssl/asn1.h>
@@ -61,21 +63,18 @@ bool digestAlgorithmsAccepted(PKCS7 *message, QString *reason)
     const STACK_OF(X509_ALGOR) *messageAlgorithms = message->d.sign->md_algs;
     for (int i = 0; i < sk_X509_ALGOR_num(messageAlgorithms); ++i) {
         const X509_ALGOR *algorithm = sk_X509_ALGOR_value(messageAlgorithms, i);
-        if (!acceptedDigest(algorithm)) {
-            *reason = refusedDigestReason(algorithm);
-            return false;
-        }
+        if (!acceptedDigest(algorithm))
+            return failBecause(reason, refusedDigestReason(algorithm));
     }
     STACK_OF(PKCS7_SIGNER_INFO) *signers = PKCS7_get_signer_info(message);
     for (int i = 0; i < sk_PKCS7_SIGNER_INFO_num(signers); ++i) {
         X509_ALGOR *algorithm = nullptr;
         PKCS7_SIGNER_INFO_get0_algs(sk_PKCS7_SIGNER_INFO_value(signers, i), nullptr, &algorithm,
                                     nullptr);
-        if (!algorithm || !acceptedDigest(algorithm)) {
-            *reason = algorithm ? refusedDigestReason(algorithm)
-                                : QStringLiteral("a signer names no digest algorithm");
-            return false;
-        }
+        if (!algorithm || !acceptedDigest(algorithm))
+            return failBecause(reason,
+                               algorithm ? refusedDigestReason(algorithm)
+                                         : QStringLiteral("a signer names no digest algorithm"));
     }
     return true;
 }
@@ -109,23 +108,24 @@ std::optional<AuthenticodeSignedData> AuthenticodeSignedData::read(ByteRange byt
     const unsigned char *end = bytes.data();
     Pkcs7Handle message(d2i_PKCS7(nullptr, &end, long(bytes.size())));
     if (!message) {
-        *reason = QStringLiteral("the signature is not PKCS #7: %1").arg(takeOpenSslErrors());
+        failBecause(reason,
+                    QStringLiteral("the signature is not PKCS #7: %1").arg(takeOpenSslErrors()));
         return std::nullopt;
     }
     const std::size_t used = std::size_t(end - bytes.data());
     if (!bytes.slice(used, bytes.size() - used)->isPadding()) {
-        *reason = QStringLiteral("bytes follow the PKCS #7 data in the WIN_CERTIFICATE");
+        failBecause(reason, QStringLiteral("bytes follow the PKCS #7 data in the WIN_CERTIFICATE"));
         return std::nullopt;
     }
     if (!PKCS7_type_is_signed(message.get()) || !message->d.sign) {
-        *reason = QStringLiteral("the signature is not PKCS #7 SignedData");
+        failBecause(reason, QStringLiteral("the signature is not PKCS #7 SignedData"));
         return std::nullopt;
     }
 
     const PKCS7 *inner = message->d.sign->contents;
     if (!inner || !inner->type || objectText(inner->type, true) != spcIndirectDataObjectId
         || !inner->d.other || inner->d.other->type != V_ASN1_SEQUENCE) {
-        *reason = QStringLiteral("the signed content is not SpcIndirectDataContent");
+        failBecause(reason, QStringLiteral("the signed content is not SpcIndirectDataContent"));
         return std::nullopt;
     }
     const ASN1_STRING *encoded = inner->d.other->value.sequence;
@@ -134,7 +134,7 @@ std::optional<AuthenticodeSignedData> AuthenticodeSignedData::read(ByteRange byt
     const std::optional<ByteRange> contentValue = sequenceValue(content);
     if (!contentValue) {
         takeOpenSslErrors();
-        *reason = QStringLiteral("the SpcIndirectDataContent is not one DER SEQUENCE");
+        failBecause(reason, QStringLiteral("the SpcIndirectDataContent is not one DER SEQUENCE"));
         return std::nullopt;
     }
     if (!digestAlgorithmsAccepted(message.get(), reason))
@@ -146,7 +146,7 @@ QByteArray AuthenticodeSignedData::firstSignerCertificate(QString *reason) const
 {
     STACK_OF(PKCS7_SIGNER_INFO) *signers = PKCS7_get_signer_info(message.get());
     if (sk_PKCS7_SIGNER_INFO_num(signers) <= 0) {
-        *reason = QStringLiteral("the signature has no signer");
+        failBecause(reason, QStringLiteral("the signature has no signer"));
         return QByteArray();
     }
     const PKCS7_ISSUER_AND_SERIAL *signer =
@@ -155,13 +155,15 @@ QByteArray AuthenticodeSignedData::firstSignerCertificate(QString *reason) const
         ? X509_find_by_issuer_and_serial(message->d.sign->cert, signer->issuer, signer->serial)
         : nullptr;
     if (!certificate) {
-        *reason = QStringLiteral("the signature does not carry its first signer's certificate");
+        failBecause(reason,
+                    QStringLiteral("the signature does not carry its first signer's certificate"));
         return QByteArray();
     }
     const int length = i2d_X509(certificate, nullptr);
     if (length <= 0) {
-        *reason = QStringLiteral("the signer's certificate cannot be encoded: %1")
-                      .arg(takeOpenSslErrors());
+        failBecause(reason,
+                    QStringLiteral("the signer's certificate cannot be encoded: %1")
+                        .arg(takeOpenSslErrors()));
         return QByteArray();
     }
     QByteArray encoded(length, Qt::Uninitialized);
@@ -180,7 +182,7 @@ AuthenticodeSignedData::signedImageDigest(QString *reason) const
     if (!fields || end != content.data() + content.size() || sk_ASN1_TYPE_num(fields.get()) != 2
         || sk_ASN1_TYPE_value(fields.get(), 1)->type != V_ASN1_SEQUENCE) {
         takeOpenSslErrors();
-        *reason = QStringLiteral("the SpcIndirectDataContent cannot be read");
+        failBecause(reason, QStringLiteral("the SpcIndirectDataContent cannot be read"));
         return std::nullopt;
     }
     const ASN1_STRING *digestInfo = sk_ASN1_TYPE_value(fields.get(), 1)->value.sequence;
@@ -190,7 +192,7 @@ AuthenticodeSignedData::signedImageDigest(QString *reason) const
     if (!digest
         || digestInfoEnd != ASN1_STRING_get0_data(digestInfo) + ASN1_STRING_length(digestInfo)) {
         takeOpenSslErrors();
-        *reason = QStringLiteral("the signed image digest cannot be read");
+        failBecause(reason, QStringLiteral("the signed image digest cannot be read"));
         return std::nullopt;
     }
 
@@ -199,11 +201,11 @@ AuthenticodeSignedData::signedImageDigest(QString *reason) const
     X509_SIG_get0(digest.get(), &algorithm, &value);
     const EVP_MD *accepted = acceptedDigest(algorithm);
     if (!accepted) {
-        *reason = refusedDigestReason(algorithm);
+        failBecause(reason, refusedDigestReason(algorithm));
         return std::nullopt;
     }
     if (ASN1_STRING_length(value) != EVP_MD_size(accepted)) {
-        *reason = QStringLiteral("the signed image digest has the wrong length");
+        failBecause(reason, QStringLiteral("the signed image digest has the wrong length"));
         return std::nullopt;
     }
     return ImageDigest {accepted,
@@ -217,22 +219,19 @@ bool AuthenticodeSignedData::isSignedBy(const QByteArray &certificate, QString *
         reinterpret_cast<const unsigned char *>(certificate.constData());
     const X509Handle signer(d2i_X509(nullptr, &certificateBytes, certificate.size()));
     const X509StackHandle signers(sk_X509_new_null());
-    if (!signer || !signers || !sk_X509_push(signers.get(), signer.get())) {
-        *reason =
-            QStringLiteral("the pinned certificate cannot be read: %1").arg(takeOpenSslErrors());
-        return false;
-    }
+    if (!signer || !signers || !sk_X509_push(signers.get(), signer.get()))
+        return failBecause(
+            reason,
+            QStringLiteral("the pinned certificate cannot be read: %1").arg(takeOpenSslErrors()));
     const BioHandle signedContent(BIO_new_mem_buf(contentValue.data(), int(contentValue.size())));
-    if (!signedContent) {
-        *reason = QStringLiteral("out of memory: %1").arg(takeOpenSslErrors());
-        return false;
-    }
+    if (!signedContent)
+        return failBecause(reason, QStringLiteral("out of memory: %1").arg(takeOpenSslErrors()));
     if (PKCS7_verify(message.get(), signers.get(), nullptr, signedContent.get(), nullptr,
                      PKCS7_NOVERIFY | PKCS7_NOINTERN | PKCS7_BINARY)
-        != 1) {
-        *reason = QStringLiteral("the signature does not verify with the pinned certificate: %1")
-                      .arg(takeOpenSslErrors());
-        return false;
-    }
+        != 1)
+        return failBecause(
+            reason,
+            QStringLiteral("the signature does not verify with the pinned certificate: %1")
+                .arg(takeOpenSslErrors()));
     return true;
 }

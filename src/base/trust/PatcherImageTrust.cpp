@@ -1,5 +1,7 @@
 #include "PatcherImageTrust.h"
 
+#include "base/Failure.h"
+
 #include "AuthenticodeDigest.h"
 #include "AuthenticodeSignedData.h"
 #include "PeSignatureLayout.h"
@@ -16,10 +18,9 @@ bool isTrustedPatcherImage(ByteRange file, const QByteArray &pinned, QString *re
     const QByteArray signerCertificate = signedData->firstSignerCertificate(reason);
     if (signerCertificate.isEmpty())
         return false;
-    if (signerCertificate != pinned) {
-        *reason = QStringLiteral("the signer's certificate is not the pinned certificate");
-        return false;
-    }
+    if (signerCertificate != pinned)
+        return failBecause(
+            reason, QStringLiteral("the signer's certificate is not the pinned certificate"));
     // The pinned certificate travels in every genuine signature: anyone can copy such a block
     // onto another file. Only the signature and the image digest tie it to this file.
     if (!signedData->isSignedBy(pinned, reason))
@@ -28,9 +29,7 @@ bool isTrustedPatcherImage(ByteRange file, const QByteArray &pinned, QString *re
         signedData->signedImageDigest(reason);
     if (!signedDigest)
         return false;
-    if (authenticodeImageDigest(file, *layout, signedDigest->algorithm) != signedDigest->value) {
-        *reason = QStringLiteral("the image digest does not match the file");
-        return false;
-    }
+    if (authenticodeImageDigest(file, *layout, signedDigest->algorithm) != signedDigest->value)
+        return failBecause(reason, QStringLiteral("the image digest does not match the file"));
     return true;
 }

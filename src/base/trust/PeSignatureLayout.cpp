@@ -1,5 +1,7 @@
 #include "PeSignatureLayout.h"
 
+#include "base/Failure.h"
+
 namespace {
 
 constexpr quint16 dosMagic = 0x5A4D; // "MZ"
@@ -33,7 +35,7 @@ std::optional<OptionalHeaderShape> optionalHeaderShape(quint16 magic)
 
 std::optional<PeSignatureLayout> fail(QString *reason, const QString &why)
 {
-    *reason = why;
+    failBecause(reason, why);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "SignerCertificateCheck.h"
 
+#include "base/Failure.h"
+
 #include "PatcherImageTrust.h"
 
 #include <QDebug>
@@ -12,23 +14,17 @@ namespace {
 bool isTrustedFile(const QString &filePath, const QByteArray &pinned, QString *reason)
 {
     QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *reason = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return failBecause(reason, file.errorString());
     const qint64 size = file.size();
     if (size == 0)
         return isTrustedPatcherImage(ByteRange(), pinned, reason);
-    if (quint64(size) > std::numeric_limits<std::size_t>::max()) {
-        *reason = QStringLiteral("the file is too large");
-        return false;
-    }
+    if (quint64(size) > std::numeric_limits<std::size_t>::max())
+        return failBecause(reason, QStringLiteral("the file is too large"));
     // Mapped rather than read: a crafted file may be larger than memory allows.
     const uchar *bytes = file.map(0, size);
-    if (!bytes) {
-        *reason = file.errorString();
-        return false;
-    }
+    if (!bytes)
+        return failBecause(reason, file.errorString());
     return isTrustedPatcherImage(ByteRange(bytes, std::size_t(size)), pinned, reason);
 }
 

@@ -7,6 +7,7 @@ set(VODAVI_SIGNER_CHECK_SOURCES
     "${CMAKE_CURRENT_LIST_DIR}/AuthenticodeSignedData.h"
     "${CMAKE_CURRENT_LIST_DIR}/ByteRange.h"
     "${CMAKE_CURRENT_LIST_DIR}/../crypto/OpenSslHandles.h"
+    "${CMAKE_CURRENT_LIST_DIR}/../Failure.h"
     "${CMAKE_CURRENT_LIST_DIR}/../ReleaseWith.h"
     "${CMAKE_CURRENT_LIST_DIR}/PatcherImageTrust.cpp"
     "${CMAKE_CURRENT_LIST_DIR}/PatcherImageTrust.h"
