@@ -1,4 +1,5 @@
 #include "app/ApplicationIdentity.h"
+#include "app/SettingsFiles.h"
 #include "app/Translations.h"
 #include "base/log/QtMessageLog.h"
 #include "base/log/RunLog.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     // Without a log the program runs all the same.
     RunLog::start(RunLog::defaultFolder());
     copyQtMessagesToRunLog();
+    removeUnreadableSettingsFiles();
 
     KavraVodavi window;
     window.show();

@@ -19,7 +19,7 @@ InstalledVersionsHere InstalledVersionsHere::of(const QDir &gameDirectory)
 
 std::optional<QString> InstalledVersionsHere::otherVersionOf(const Mod &mod) const
 {
-    if (!hasUsableId(mod))
+    if (!isUsable(mod))
         return std::nullopt;
     const auto installed = versions.constFind(mod.id);
     if (installed == versions.cend() || *installed == mod.version)

@@ -37,7 +37,7 @@ QModelIndex catalogueRow(const QModelIndex &shownRow)
 std::optional<Mod> usableModOfRow(const QModelIndex &row)
 {
     const Mod mod = row.data(Qt::UserRole).value<Mod>();
-    if (!hasUsableId(mod))
+    if (!isUsable(mod))
         return std::nullopt;
     return mod;
 }

@@ -38,3 +38,12 @@ QUrl apiUrl(const QString &pathAndQuery)
 {
     return QUrl(QStringLiteral("https://") + endpoint().host + pathAndQuery, QUrl::TolerantMode);
 }
+
+bool isOnApiHost(const QUrl &url)
+{
+    constexpr int httpsPort = 443;
+    const QUrl api = apiUrl(QStringLiteral("/"));
+    return url.isValid() && url.scheme() == QLatin1String("https")
+        && url.host().compare(api.host(), Qt::CaseInsensitive) == 0
+        && url.port(httpsPort) == api.port(httpsPort);
+}

@@ -72,6 +72,17 @@ void Download::stop(const QString &reason)
     watch->stop(reason);
 }
 
+void Download::refuse(const QString &reason)
+{
+    refused = true;
+    stop(reason);
+}
+
+bool Download::worthKeeping() const
+{
+    return !mismatched && !refused && !watch->refusedAnswer();
+}
+
 void Download::takeAnswer()
 {
     if (watch->stopped())
@@ -100,14 +111,14 @@ bool Download::startsWhereAsked(int status)
     if (status != 206) {
         resumedAt = 0;
         if (!target->resize(0) || !target->seek(0)) {
-            stop(target->errorString());
+            refuse(target->errorString());
             return false;
         }
         return true;
     }
     const QByteArray range = reply->rawHeader("Content-Range");
     if (!range.startsWith("bytes " + QByteArray::number(resumedAt) + '-')) {
-        stop(tr("The server sent another part of the file than the one asked for."));
+        refuse(tr("The server sent another part of the file than the one asked for."));
         return false;
     }
     return true;
@@ -119,7 +130,7 @@ bool Download::mayWrite(qint64 bytes)
     const QString shortage = diskSpaceShortage(target->fileName(), bytes);
     if (shortage.isEmpty())
         return true;
-    stop(shortage);
+    refuse(shortage);
     return false;
 }
 
@@ -129,8 +140,8 @@ void Download::drain()
         // The reply's error says what happened.
         skippedLength += reply->skip(reply->bytesAvailable());
         if (skippedLength > longestErrorPage)
-            stop(tr("The server answered HTTP %1 and would not stop sending.")
-                     .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
+            refuse(tr("The server answered HTTP %1 and would not stop sending.")
+                       .arg(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()));
         return;
     }
     char chunk[readChunkSize];
@@ -146,6 +157,7 @@ void Download::drain()
         if (target->write(chunk, read) != read) {
             // A short file must not be passed on. Aborting finishes the reply at once, which
             // reports the file's error.
+            refused = true;
             disconnect(reply, &QNetworkReply::downloadProgress, job, nullptr);
             reply->abort();
             return;

@@ -37,11 +37,16 @@ public:
     // What identifies the body the file holds (a strong ETag, else Last-Modified), as the last
     // answer with a body said, or as given: what a later try resumes by. Empty when nothing does.
     QByteArray validator() const { return serverValidator; }
-    // The body came whole but was not the one expected: nothing of it is worth keeping.
-    bool digestMismatched() const { return mismatched; }
+    // Whether what the file holds is worth resuming by validator(): the transfer broke off, or
+    // was cancelled. Not when the body came whole but was not the one expected, nor when it was
+    // stopped at a bound (the disk's reserve, an answer refused): a server could otherwise hold
+    // the player's disk.
+    bool worthKeeping() const;
 
 private:
     void takeAnswer();
+    // Stops for what the server sent.
+    void refuse(const QString &reason);
     bool startsWhereAsked(int status);
     void drain();
     bool mayWrite(qint64 bytes);
@@ -60,6 +65,7 @@ private:
     qint64 resumedAt = 0; // bytes the file held before this transfer
     QByteArray serverValidator;
     bool mismatched = false;
+    bool refused = false;
     bool bodyIsTheFile = false;
     qint64 announcedLength = -1;
     qint64 writtenLength = 0;

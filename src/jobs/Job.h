@@ -38,6 +38,8 @@ public:
     // step that cannot be stopped runs to its end.
     virtual void cancel();
     bool cancelRequested() const { return cancelAsked; }
+    // What the job works on, which only one job at a time may; empty when any number may.
+    virtual QString target() const { return QString(); }
 
 signals:
     void statusLine(const QString &line);

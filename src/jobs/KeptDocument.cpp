@@ -2,6 +2,8 @@
 
 #include "base/crypto/FileDigest.h"
 #include "base/files/DurableFile.h"
+#include "base/files/OwnFile.h"
+#include "jobs/HttpValidator.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,13 +37,14 @@ QString sha256Of(const QByteArray &data)
 // The head of the copy at file's start, when it is one of ours for url.
 std::optional<QJsonObject> readHead(QFile &file, const QString &url)
 {
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openOwnFile(file, QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray line = file.readLine(maximumHeadSize);
     if (!line.endsWith('\n'))
         return std::nullopt;
     const QJsonObject head = QJsonDocument::fromJson(line).object();
-    if (head.value(urlKey).toString() != url || head.value(validatorKey).toString().isEmpty())
+    if (head.value(urlKey).toString() != url
+        || !isUsableValidator(head.value(validatorKey).toString().toUtf8()))
         return std::nullopt;
     return head;
 }
@@ -75,7 +78,7 @@ std::optional<QByteArray> KeptDocument::body(const QByteArray &validator) const
 
 void KeptDocument::keep(const QByteArray &validator, const QByteArray &body) const
 {
-    if (validator.isEmpty()) {
+    if (!isUsableValidator(validator)) {
         forget();
         return;
     }

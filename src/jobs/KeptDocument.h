@@ -10,7 +10,8 @@
 // every start) with the validator (ETag) it came with, so that the next request can ask whether
 // it changed (If-None-Match) and an unchanged one costs a few hundred bytes instead of the whole.
 // The copy carries the address it answered and its digest: a copy of another server, or one
-// damaged on the disk, is never taken for the server's current document.
+// damaged on the disk, is never taken for the server's current document; nor is anything but a
+// regular file in its place (OwnFile.h).
 class KeptDocument
 {
 public:
@@ -22,8 +23,9 @@ public:
     QByteArray validator() const;
     // The kept body, when it is whole and still the one the validator names.
     std::optional<QByteArray> body(const QByteArray &validator) const;
-    // Replaces the copy; without a validator the copy is only removed, as nothing could ask for
-    // it again. A copy that cannot be written is left out: the next request is then unconditional.
+    // Replaces the copy; without a validator that may be sent back (HttpValidator.h) the copy is
+    // only removed, as nothing could ask for it again. A copy that cannot be written is left out:
+    // the next request is then unconditional.
     void keep(const QByteArray &validator, const QByteArray &body) const;
     void forget() const;
 

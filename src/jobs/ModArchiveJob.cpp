@@ -54,15 +54,35 @@ ModArchiveJob::ModArchiveJob(QObject *parent, const Mod &mod, const GameContext 
 
 void ModArchiveJob::start()
 {
-    archive = std::make_unique<PartialDownload>(mod.id, mod.sha256);
-    if (!archive->open()) {
-        archive.reset();
-        reportFailure(errorLine(tr("Can't create temporary file!")), downloadingModFailed());
+    // Nothing unchecked is installed, whoever made the record.
+    if (!isSha256Text(mod.sha256)) {
+        reportFailure(
+            errorLine(tr("The server gave no valid SHA-256 digest for %1.").arg(quotedName(mod))),
+            downloadingModFailed());
         end();
         return;
     }
+    archive = std::make_shared<PartialDownload>(mod.id, mod.sha256);
     emit statusLine(tr("Downloading %1...").arg(quotedName(mod)));
     emit busy();
+    runOffThread<bool>(
+        this, [archive = archive](WorkReport &) { return archive->open(); },
+        [this](const bool &opened) { startDownload(opened); });
+}
+
+void ModArchiveJob::startDownload(bool opened)
+{
+    if (!opened) {
+        archive.reset();
+        reportFailure(errorLine(tr("Can't create temporary file!")), downloadingModFailed());
+        endIdle();
+        return;
+    }
+    if (cancelRequested()) {
+        archive.reset();
+        endCancelled();
+        return;
+    }
     download = new Download(
         this, apiUrl(modDownloadPath(mod.id)), mod.sha256, &archive->file(),
         [this](const QString &failureLine) { downloaded(failureLine); }, archive->keptValidator());
@@ -74,13 +94,19 @@ void ModArchiveJob::downloaded(const QString &failureLine)
         extract();
         return;
     }
-    // What arrived of the right archive is asked for no more on the next try.
-    if (download->digestMismatched())
-        archive->discard();
-    else
-        archive->keepFor(download->validator());
-    archive.reset();
-    endStoppedDownload(failureLine, cancelledLine());
+    // Only a try that broke off is resumed: what a server sent beyond a bound, or of another
+    // archive, is asked for no more.
+    runOffThread<bool>(
+        this,
+        [stopped = std::move(archive), keep = download->worthKeeping(),
+         validator = download->validator()](WorkReport &) {
+            if (keep)
+                stopped->keepFor(validator);
+            else
+                stopped->discard();
+            return keep;
+        },
+        [this, failureLine](const bool &) { endStoppedDownload(failureLine, cancelledLine()); });
 }
 
 void ModArchiveJob::cancel()
@@ -92,8 +118,7 @@ void ModArchiveJob::cancel()
 
 void ModArchiveJob::discardArchive()
 {
-    std::shared_ptr<PartialDownload> done(archive.release());
-    QThreadPool::globalInstance()->start([done] { done->discard(); });
+    QThreadPool::globalInstance()->start([done = std::move(archive)] { done->discard(); });
 }
 
 QString ModArchiveJob::cancelledLine() const

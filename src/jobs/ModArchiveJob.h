@@ -28,6 +28,8 @@ public:
 
     void start() override;
     void cancel() override;
+    // The mod: its archive is kept in one file between tries.
+    QString target() const override { return mod.id; }
 
 protected:
     // Runs on the job's thread once the archive is extracted; ends the job with endIdle().
@@ -39,13 +41,14 @@ protected:
     const GameContext game;
 
 private:
+    void startDownload(bool opened);
     void downloaded(const QString &failureLine);
     QString cancelledLine() const;
     void extract();
     // Off the window's thread: a large file takes a while to go.
     void discardArchive();
 
-    std::unique_ptr<PartialDownload> archive;
+    std::shared_ptr<PartialDownload> archive;
     QPointer<Download> download;
     std::shared_ptr<StopFlag> extractionStop;
 };

@@ -59,10 +59,10 @@ void ReplyWatch::checkAnswer()
 {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (limits.refuseRedirects && status >= 300 && status < 400) {
-        stop(QCoreApplication::translate("ReplyWatch",
-                                         "The server answered with a redirect (HTTP %1), which "
-                                         "downloads do not follow.")
-                 .arg(status));
+        refuse(QCoreApplication::translate("ReplyWatch",
+                                           "The server answered with a redirect (HTTP %1), which "
+                                           "downloads do not follow.")
+                   .arg(status));
         return;
     }
     refuseBeyondBound(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
@@ -71,8 +71,8 @@ void ReplyWatch::checkAnswer()
 void ReplyWatch::refuseBeyondBound(qint64 bodySize)
 {
     if (limits.maximumBody >= 0 && bodySize > limits.maximumBody)
-        stop(QCoreApplication::translate("ReplyWatch", "The server's answer is larger than %1.")
-                 .arg(sizeText(limits.maximumBody)));
+        refuse(QCoreApplication::translate("ReplyWatch", "The server's answer is larger than %1.")
+                   .arg(sizeText(limits.maximumBody)));
 }
 
 // Qt accepts a certificate whose common name is our host even when its subjectAltName names only
@@ -80,7 +80,14 @@ void ReplyWatch::refuseBeyondBound(qint64 bodySize)
 void ReplyWatch::checkPeerName()
 {
     if (!certificateNamesHost(reply->sslConfiguration().peerCertificate(), reply->url().host()))
-        stop(hostNameMismatchText());
+        refuse(hostNameMismatchText());
+}
+
+void ReplyWatch::refuse(const QString &why)
+{
+    if (!stopped() && !reply->isFinished())
+        refused = true;
+    stop(why);
 }
 
 void ReplyWatch::stop(const QString &why)

@@ -25,6 +25,8 @@ public:
     // Ends the reply for a reason of the caller's: a full disk, a Cancel.
     void stop(const QString &reason);
     bool stopped() const { return !reason.isEmpty(); }
+    // Stopped for what the server sent: a body over its bound, a redirect, a certificate.
+    bool refusedAnswer() const { return refused; }
     // "ERROR: " and why the reply failed; empty when it did not.
     QString failureLine() const;
 
@@ -36,10 +38,12 @@ private:
     void checkPeerName();
     // The announced or received size of the body, against the bound.
     void refuseBeyondBound(qint64 bodySize);
+    void refuse(const QString &why);
 
     QNetworkReply *reply;
     TransferLimits limits;
     QTimer stallTimer;
     QString reason;
     QString certificateProblems;
+    bool refused = false;
 };

@@ -1,7 +1,10 @@
 #include "StartupExchange.h"
 
 #include "base/StatusLine.h"
+#include "base/files/OwnFile.h"
 #include "base/records/VersionDocument.h"
+#include "base/records/VisibleText.h"
+#include "jobs/ApiEndpoint.h"
 #include "jobs/ApiRequests.h"
 #include "jobs/BoxTexts.h"
 #include "jobs/KeptDocument.h"
@@ -129,7 +132,9 @@ void StartupExchange::takeModLoaderCheck(const VersionDocument &document, bool i
         return;
     }
     emit statusLine(tr("Downloading available mods..."));
-    requestCatalogue(keptCatalogue().validator());
+    runOffThread<QByteArray>(
+        this, [kept = keptCatalogue()](WorkReport &) { return kept.validator(); },
+        [this](const QByteArray &validator) { requestCatalogue(validator); });
 }
 
 void StartupExchange::requestCatalogue(const QByteArray &keptValidator)
@@ -209,12 +214,19 @@ void StartupExchange::startSelfUpdate(const VersionDocument &document)
             tr("An update to Kavra Vodavi is available. The update will now download."));
     emit statusLine(tr("Preparing for update %1...").arg(document.version));
 
+    // Over anything but https from our own host, whoever sits on the way could answer instead,
+    // and a local address could keep the download from ever ending.
+    const QUrl installerUrl(document.installerUrl, QUrl::TolerantMode);
     QString failure;
     auto installer =
         std::make_unique<QFile>(cache.absoluteFilePath(QStringLiteral("installer.exe")));
-    if (!cache.mkpath(cache.absolutePath()))
+    if (!isOnApiHost(installerUrl))
+        failure =
+            errorLine(tr("The update's address is not a secure address of the server: %1")
+                          .arg(visibleText(document.installerUrl.section(QLatin1Char('?'), 0, 0))));
+    else if (!cache.mkpath(cache.absolutePath()))
         failure = errorLine(tr("Can't create a directory to download the update!"));
-    else if (!installer->open(QIODevice::ReadWrite))
+    else if (!openOwnFile(*installer, QIODevice::ReadWrite | QIODevice::Truncate))
         failure = errorLine(tr("Can't create a file to download the update!"));
     if (!failure.isEmpty()) {
         reportFailure(failure, BoxText::translated(BoxText::downloadingUpdateFailed));
@@ -222,9 +234,8 @@ void StartupExchange::startSelfUpdate(const VersionDocument &document)
         return;
     }
 
-    auto *update =
-        new SelfUpdateJob(parent(), QUrl(document.installerUrl, QUrl::TolerantMode),
-                          std::move(installer), document.version, document.installerSignature);
+    auto *update = new SelfUpdateJob(parent(), installerUrl, std::move(installer), document.version,
+                                     document.installerSignature);
     emit jobStarted(update);
     update->start();
     endExchange();

@@ -18,6 +18,11 @@ void KavraVodavi::download(const QUrl &url, const QString &expectedSha256, QFile
 
 void KavraVodavi::downloadMod(ModArchiveJob *job)
 {
+    // A second click on Update, or a mod asking for the loader while it is being installed.
+    if (reporter->isUnderWay(job->target())) {
+        delete job;
+        return;
+    }
     reporter->follow(job);
     job->start();
 }

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int progressScale = 1024;
@@ -80,6 +82,13 @@ void JobReporter::cancelAll()
         if (running.contains(job))
             job->cancel();
     }
+}
+
+bool JobReporter::isUnderWay(const QString &target) const
+{
+    return !target.isEmpty() && std::any_of(running.cbegin(), running.cend(), [&target](Job *job) {
+        return job->target() == target;
+    });
 }
 
 void JobReporter::enterBusyState(Job *job)

@@ -26,6 +26,8 @@ public:
     void follow(Job *job);
     // Asks every job under way to stop.
     void cancelAll();
+    // Whether a job under way works on target (Job::target).
+    bool isUnderWay(const QString &target) const;
 
 signals:
     // Whether any job is under way now; told each time a job starts or ends.

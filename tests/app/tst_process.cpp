@@ -2,7 +2,12 @@
 #include "TestMain.h"
 #include "XvfbSession.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 // The real binary in its own process: only there can a clean exit be told from a test that
 // stopped half way.
@@ -38,6 +43,35 @@ private slots:
         QCOMPARE(app.exitStatus(), QProcess::NormalExit);
         QCOMPARE(app.exitCode(), 0);
         QVERIFY(!mainWindowSeen);
+    }
+
+    // A FIFO where the settings go would hold the start for ever, before any window.
+    void aSettingsFileThatIsNoFileHoldsNothing()
+    {
+        XvfbSession x;
+        QVERIFY2(x.start(), qPrintable(x.error()));
+        QTemporaryDir config;
+        QVERIFY(QDir(config.path()).mkpath(QStringLiteral("Tessvik")));
+        const QString settings = config.filePath(QStringLiteral("Tessvik/Kavra Vodavi.conf"));
+        QCOMPARE(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+
+        QProcess app;
+        QProcessEnvironment environment = x.environment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        app.setProcessEnvironment(environment);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(applicationBinaryPath(), QStringList());
+        QVERIFY(app.waitForStarted());
+
+        const QString prompt = x.waitForWindow(QStringLiteral("^Kavra Installation Directory$"));
+        const bool prompted = !prompt.isEmpty();
+        if (prompted)
+            x.focusAndType(prompt, {QStringLiteral("Escape")});
+        if (!app.waitForFinished(20000))
+            app.kill();
+        QVERIFY2(prompted, "the start waited on the FIFO");
+        QCOMPARE(app.exitCode(), 0);
+        QVERIFY(!QFileInfo(settings).exists() || QFileInfo(settings).isFile());
     }
 };
 

@@ -62,6 +62,13 @@ private slots:
             << "unstartable" << QStringList {prompt, outdated, error} << false;
         QTest::newRow("cache directory blocked")
             << "blocked cache" << QStringList {prompt, outdated, error} << false;
+        // Only https from the API's own host: nothing else is even asked for.
+        QTest::newRow("installer over http")
+            << "http" << QStringList {prompt, outdated, error} << false;
+        QTest::newRow("installer on another host")
+            << "other host" << QStringList {prompt, outdated, error} << false;
+        QTest::newRow("installer from a local file")
+            << "local file" << QStringList {prompt, outdated, error} << false;
         QTest::newRow("no archive digest") << "no archive" << QStringList {prompt, error} << false;
         QTest::newRow("body not JSON") << "not json" << QStringList {prompt, error} << false;
     }
@@ -87,13 +94,19 @@ private slots:
             ? signWithTestKey(script + "#")
             : signWithTestKey(installer);
         server.route(QStringLiteral("/files/installer.exe"), TestResponse::ok(installer));
-        const QByteArray url = server.url(QStringLiteral("/files/installer.exe")).toEncoded();
+        QUrl url = server.url(QStringLiteral("/files/installer.exe"));
+        if (situation == QLatin1String("http"))
+            url.setScheme(QStringLiteral("http"));
+        if (situation == QLatin1String("other host"))
+            url.setHost(QStringLiteral("localhost"));
+        if (situation == QLatin1String("local file"))
+            url = QUrl(QStringLiteral("file:///dev/zero"));
 
-        QByteArray document = outdatedDocument(url, signature);
+        QByteArray document = outdatedDocument(url.toEncoded(), signature);
         if (situation == QLatin1String("windows only"))
             document.replace("linux-installer", "installer");
         if (situation == QLatin1String("no url"))
-            document = json("{'kavra-vodavi':{'version':'1.0.0'},'mod-loader':{'archive':'ab'}}");
+            document = json("{'kavra-vodavi':{'version':'1.1.3'},'mod-loader':{'archive':'ab'}}");
         if (situation == QLatin1String("no archive"))
             document = json("{'kavra-vodavi':{'version':'1.1.2'},'mod-loader':{'file':''}}");
         if (situation == QLatin1String("not json"))
@@ -118,8 +131,12 @@ private slots:
         QVERIFY2(run.exited, qPrintable(run.boxes.join(QLatin1Char(','))));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.boxes.join(QLatin1Char(',')), boxes.join(QLatin1Char(',')));
-        for (const QString &request : server.requests())
+        for (const QString &request : server.requests()) {
             QVERIFY2(!request.contains(QStringLiteral("/api/modlist")), qPrintable(request));
+            if (boxes.contains(error) && situation != QLatin1String("bad signature")
+                && situation != QLatin1String("unstartable"))
+                QVERIFY2(!request.contains(QStringLiteral("/files/")), qPrintable(request));
+        }
 
         if (installerRuns) {
             QVERIFY(QTest::qWaitFor([&] { return QFile::exists(record); }, 10000));

@@ -1,12 +1,14 @@
 #include "TestJson.h"
 #include "TestMain.h"
 #include "base/records/VersionDocument.h"
+#include "base/records/VersionOrder.h"
 
 class VersionDocumentTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Only a newer version is an update: a host cannot send every player back to an older one.
     void outdated_data()
     {
         QTest::addColumn<QString>("server");
@@ -14,8 +16,18 @@ private slots:
         QTest::newRow("same version") << "1.1.2" << false;
         QTest::newRow("higher patch, longer text") << "1.1.10" << true;
         QTest::newRow("higher minor") << "1.2.0" << true;
-        QTest::newRow("lower") << "1.0.0" << true;
-        QTest::newRow("same digits, other text") << "v1.1.2" << true;
+        QTest::newRow("higher major, fewer parts") << "2" << true;
+        QTest::newRow("lower") << "1.0.0" << false;
+        QTest::newRow("lower, longer text") << "1.0.99" << false;
+        QTest::newRow("same with a zero more") << "1.1.2.0" << false;
+        QTest::newRow("one more part") << "1.1.2.1" << true;
+        QTest::newRow("same with build details") << "1.1.2+build.7" << false;
+        QTest::newRow("pre-release of ours") << "1.1.2-rc.1" << false;
+        QTest::newRow("pre-release of the next") << "1.1.3-beta" << true;
+        QTest::newRow("number beyond 64 bits") << "1.1.100000000000000000000" << true;
+        QTest::newRow("leading zeros") << "01.01.02" << false;
+        QTest::newRow("not a version") << "v1.1.3" << false;
+        QTest::newRow("empty part") << "1..3" << false;
         QTest::newRow("empty") << "" << false;
     }
 
@@ -24,6 +36,45 @@ private slots:
         QFETCH(QString, server);
         QFETCH(bool, outdated);
         QCOMPARE(isOutdated(server, QCoreApplication::applicationVersion()), outdated);
+    }
+
+    void versionOrder_data()
+    {
+        QTest::addColumn<QString>("older");
+        QTest::addColumn<QString>("newer");
+        // The order of Semantic Versioning's own example, each pair in turn.
+        const QStringList ascending {"1.0.0-alpha",      "1.0.0-alpha.1", "1.0.0-alpha.beta",
+                                     "1.0.0-beta",       "1.0.0-beta.2",  "1.0.0-beta.11",
+                                     "1.0.0-rc.1",       "1.0.0",         "1.0.1",
+                                     "1.2.0-beta.4+b77", "1.2.0",         "1.10.0"};
+        for (int i = 1; i < ascending.size(); ++i)
+            QTest::newRow(qPrintable(ascending.at(i - 1) + " < " + ascending.at(i)))
+                << ascending.at(i - 1) << ascending.at(i);
+    }
+
+    void versionOrder()
+    {
+        QFETCH(QString, older);
+        QFETCH(QString, newer);
+        QCOMPARE(compareVersions(older, newer), std::optional<int>(-1));
+        QCOMPARE(compareVersions(newer, older), std::optional<int>(1));
+        QCOMPARE(compareVersions(newer, newer), std::optional<int>(0));
+    }
+
+    void notAVersion_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text :
+             {"", "v1", "1.", ".1", "1.a", "1.0-", "1.0-beta..1", "1.0-b\u00e9ta", "1 .0", "-1"})
+            QTest::newRow(text) << QString::fromUtf8(text);
+        QTest::newRow("longer than 256") << QString(257, QLatin1Char('1'));
+    }
+
+    void notAVersion()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(compareVersions(text, QStringLiteral("1.0")), std::nullopt);
+        QCOMPARE(compareVersions(QStringLiteral("1.0"), text), std::nullopt);
     }
 
     void readingRule_data()

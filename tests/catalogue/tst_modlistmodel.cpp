@@ -320,28 +320,46 @@ private slots:
         QCOMPARE(quotedName(mod), QLatin1Char('"') + shown + QLatin1Char('"'));
     }
 
-    // An id that is not a non-empty string reads as empty: the row shows, but nothing can be
-    // asked for, recorded or taken back for it.
-    void onlyARowWithAnIdCanBeUsed_data()
+    // An id that is not a non-empty string reads as empty, and a digest that is not 64 hexadecimal
+    // digits vouches for nothing: the row shows, but nothing can be asked for, recorded or taken
+    // back for it.
+    void onlyARowWithAnIdAndADigestCanBeUsed_data()
     {
+        const QByteArray digest = '"' + QByteArray(64, 'a') + '"';
         QTest::addColumn<QByteArray>("id");
+        QTest::addColumn<QByteArray>("sha256");
         QTest::addColumn<bool>("usable");
 
-        QTest::newRow("string") << QByteArray(R"("m1")") << true;
-        QTest::newRow("number") << QByteArray("42") << false;
-        QTest::newRow("negative number") << QByteArray("-1") << false;
-        QTest::newRow("null") << QByteArray("null") << false;
-        QTest::newRow("empty string") << QByteArray(R"("")") << false;
-        QTest::newRow("object") << QByteArray(R"({"id":"m1"})") << false;
+        QTest::newRow("string") << QByteArray(R"("m1")") << digest << true;
+        QTest::newRow("upper-case digest")
+            << QByteArray(R"("m1")") << '"' + QByteArray(32, 'F') + QByteArray(32, '0') + '"'
+            << true;
+        QTest::newRow("number") << QByteArray("42") << digest << false;
+        QTest::newRow("negative number") << QByteArray("-1") << digest << false;
+        QTest::newRow("null") << QByteArray("null") << digest << false;
+        QTest::newRow("empty string") << QByteArray(R"("")") << digest << false;
+        QTest::newRow("object") << QByteArray(R"({"id":"m1"})") << digest << false;
+        QTest::newRow("no digest") << QByteArray(R"("m1")") << QByteArray("null") << false;
+        QTest::newRow("empty digest") << QByteArray(R"("m1")") << QByteArray(R"("")") << false;
+        QTest::newRow("short digest")
+            << QByteArray(R"("m1")") << '"' + QByteArray(63, 'a') + '"' << false;
+        QTest::newRow("long digest")
+            << QByteArray(R"("m1")") << '"' + QByteArray(65, 'a') + '"' << false;
+        QTest::newRow("digest not hexadecimal")
+            << QByteArray(R"("m1")") << '"' + QByteArray(63, 'a') + "g\"" << false;
+        QTest::newRow("digest with a space")
+            << QByteArray(R"("m1")") << '"' + QByteArray(63, 'a') + " \"" << false;
     }
 
-    void onlyARowWithAnIdCanBeUsed()
+    void onlyARowWithAnIdAndADigestCanBeUsed()
     {
         QFETCH(QByteArray, id);
+        QFETCH(QByteArray, sha256);
         QFETCH(bool, usable);
 
-        const ModlistModel model(
-            parseArray(R"([{"id":)" + id + R"(,"displayName":"Map","version":"1.0"}])"));
+        const ModlistModel model(parseArray(R"([{"id":)" + id
+                                            + R"(,"displayName":"Map","version":"1.0","sha256":)"
+                                            + sha256 + "}]"));
         QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Map"));
         for (int column = 0; column < 3; ++column) {
             const std::optional<Mod> mod = usableModOfRow(model.index(0, column));

@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/stat.h>
+
 // The jobs without a window: what they report, in order, to whoever listens.
 namespace {
 
@@ -269,6 +271,77 @@ private slots:
         QTRY_VERIFY(QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
                          + QStringLiteral("/partial-downloads"))
                         .isEmpty());
+    }
+
+    // What a broken-off try kept is ours alone: a link in its place is not written through, a
+    // validator that would add a header is not sent, and an answer refused for what it is leaves
+    // nothing behind for a server to hold the disk with.
+    void keptPartsAreUsedOnlyWhenSound_data()
+    {
+        QTest::addColumn<QString>("tampering");
+        QTest::addColumn<bool>("secondTrySucceeds");
+        QTest::newRow("partial file replaced by a link") << QStringLiteral("link") << true;
+        QTest::newRow("partial file replaced by a FIFO") << QStringLiteral("fifo") << true;
+        QTest::newRow("validator with a line break") << QStringLiteral("validator") << true;
+        QTest::newRow("answer of another part") << QStringLiteral("other part") << false;
+    }
+
+    void keptPartsAreUsedOnlyWhenSound()
+    {
+        QFETCH(QString, tampering);
+        QFETCH(bool, secondTrySucceeds);
+        const QByteArray zip =
+            zipOf({TestEntry::file("maps/kept.map", QByteArray(64 * 1024, 'k'))});
+        TestResponse cut = TestResponse::ok(zip);
+        cut.entityTag = "\"v1\"";
+        cut.holdAfter = zip.size() / 2;
+        const Mod mod = serve(QStringLiteral("kept"), zip);
+        server.route(QStringLiteral("/api/download-mod?id=kept"), cut);
+        QObject owner;
+        Reports broken;
+        auto *firstTry = new ModInstallJob(&owner, mod, game());
+        run(firstTry, broken, [firstTry] { firstTry->start(); });
+        server.releaseHeld();
+        const QDir partials(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)
+                            + QStringLiteral("/partial-downloads"));
+        const QStringList kept = partials.entryList({QStringLiteral("*.part")}, QDir::Files);
+        QCOMPARE(kept.size(), 1);
+        const QString part = partials.filePath(kept.first());
+
+        QTemporaryDir outside;
+        const QString victim = outside.filePath(QStringLiteral("victim"));
+        QVERIFY(writeTree(outside.path(), {{QStringLiteral("victim"), "not ours"}}));
+        TestResponse second = TestResponse::ok(zip);
+        second.entityTag = "\"v1\"";
+        if (tampering == QLatin1String("link")) {
+            QVERIFY(QFile::remove(part) && QFile::link(victim, part));
+        } else if (tampering == QLatin1String("fifo")) {
+            QVERIFY(QFile::remove(part));
+            QCOMPARE(::mkfifo(QFile::encodeName(part).constData(), 0600), 0);
+        } else if (tampering == QLatin1String("validator")) {
+            QFile validator(part + QStringLiteral(".validator"));
+            QVERIFY(validator.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            validator.write("\"v1\"\r\nX-Injected: yes");
+        } else {
+            second = TestResponse::ok(zip.mid(5));
+            second.status = 206;
+            second.headers = {{"Content-Range", "bytes 5-99/100"}};
+        }
+        server.route(QStringLiteral("/api/download-mod?id=kept"), second);
+        server.clearRequests();
+        Reports again;
+        auto *secondTry = new ModInstallJob(&owner, mod, game());
+        run(secondTry, again, [secondTry] { secondTry->start(); });
+
+        QCOMPARE(again.result, secondTrySucceeds ? JobResult::Succeeded : JobResult::Failed);
+        QCOMPARE(readTree(outside.path()).value(QStringLiteral("victim")), QByteArray("not ours"));
+        QVERIFY(server.headerOfRequests("x-injected").value(0).isEmpty());
+        if (secondTrySucceeds) {
+            QCOMPARE(server.headerOfRequests("range").value(0), QByteArray());
+            QCOMPARE(gameFiles().value(QStringLiteral("maps/kept.map")),
+                     QByteArray(64 * 1024, 'k'));
+        }
+        QTRY_VERIFY(partials.entryList(QDir::Files | QDir::System).isEmpty());
     }
 
     // A Cancel at any phase of a mod's first installation leaves the game byte for byte as it was

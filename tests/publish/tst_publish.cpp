@@ -651,6 +651,14 @@ private slots:
             << manifest()
             << QStringList {QStringLiteral("--base-url"), QStringLiteral("mods.example.org")}
             << "--base-url \"mods.example.org\"";
+        QTest::newRow("base URL over http")
+            << manifest()
+            << QStringList {QStringLiteral("--base-url"), QStringLiteral("http://mods.example.org")}
+            << "give the https address";
+        QJsonObject unorderedRelease = manifest()[QStringLiteral("release")].toObject();
+        unorderedRelease.insert(QStringLiteral("version"), QStringLiteral("v1.2"));
+        QTest::newRow("release version that is not a version")
+            << with("release", unorderedRelease) << base << "\"version\" must be a version";
         QJsonObject noLoader = manifest();
         noLoader.remove(QStringLiteral("modLoader"));
         QTest::newRow("no mod loader") << noLoader << base << "\"modLoader\" must be a string";

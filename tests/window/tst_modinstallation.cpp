@@ -845,6 +845,25 @@ private slots:
                     "more information and try again later.")});
     }
 
+    // Two jobs on one target would write one partial file at once.
+    void aDoubleClickOnUpdateStartsOneJob()
+    {
+        start({}, zipOf({TestEntry::file("dinput8.dll", "new loader")}));
+        modLoaderBannerOf(*window)->show();
+
+        modLoaderUpdateButtonOf(*window)->click();
+        modLoaderUpdateButtonOf(*window)->click();
+        QVERIFY(waitUntilIdle());
+
+        QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Done."));
+        QCOMPARE(
+            apiTestServer().requests().count(QStringLiteral("GET /api/download-mod?id=mod-loader")),
+            1);
+        QCOMPARE(readTree(game->path()).value(QStringLiteral("dinput8.dll")),
+                 QByteArray("new loader"));
+        QVERIFY(responder->seen().isEmpty());
+    }
+
     void obsoleteFileRemovedOnlyByItsDigest()
     {
         QTemporaryDir directory;

@@ -17,6 +17,8 @@
 #include <QTableView>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(TestResponse)
 
 namespace {
@@ -86,20 +88,26 @@ private slots:
     {
         QTest::addColumn<QByteArray>("firstTag"); // the ETag of the first start's answer, if any
         QTest::addColumn<QByteArray>("secondTag"); // the server's at the second start
-        QTest::addColumn<bool>("damageKeptCopy");
+        QTest::addColumn<QString>("tampering"); // what became of the kept copy in between
         QTest::addColumn<QList<QByteArray>>("askedIfNoneMatch"); // each catalogue request's
         QTest::addColumn<QStringList>("tabs");
 
         const QByteArray v1 = "\"v1\"";
         const QByteArray v2 = "W/\"v2\"";
         QTest::newRow("unchanged")
-            << v1 << v1 << false << QList<QByteArray> {v1} << QStringList {"First"};
-        QTest::newRow("changed") << v1 << v2 << false << QList<QByteArray> {v1}
+            << v1 << v1 << "" << QList<QByteArray> {v1} << QStringList {"First"};
+        QTest::newRow("changed") << v1 << v2 << "" << QList<QByteArray> {v1}
                                  << QStringList {"Second"};
         QTest::newRow("kept copy damaged on the disk")
-            << v1 << v1 << true << QList<QByteArray> {v1, QByteArray()} << QStringList {"First"};
+            << v1 << v1 << "damaged" << QList<QByteArray> {v1, QByteArray()}
+            << QStringList {"First"};
+        QTest::newRow("kept copy replaced by a FIFO")
+            << v1 << v1 << "fifo" << QList<QByteArray> {QByteArray()} << QStringList {"First"};
+        QTest::newRow("kept validator that would add a header")
+            << v1 << v1 << "validator" << QList<QByteArray> {QByteArray()}
+            << QStringList {"First"};
         QTest::newRow("first answer without a validator")
-            << QByteArray() << v2 << false << QList<QByteArray> {QByteArray()}
+            << QByteArray() << v2 << "" << QList<QByteArray> {QByteArray()}
             << QStringList {"Second"};
     }
 
@@ -107,7 +115,7 @@ private slots:
     {
         QFETCH(QByteArray, firstTag);
         QFETCH(QByteArray, secondTag);
-        QFETCH(bool, damageKeptCopy);
+        QFETCH(QString, tampering);
         QFETCH(QList<QByteArray>, askedIfNoneMatch);
         QFETCH(QStringList, tabs);
 
@@ -127,11 +135,21 @@ private slots:
             QCOMPARE(tabTitles(*window), QStringList {"First"});
         }
         QVERIFY(apiTestServer().headerOfRequests("accept-encoding").value(1).contains("gzip"));
-        if (damageKeptCopy) {
-            QFile kept(keptCataloguePath());
+        QFile kept(keptCataloguePath());
+        if (tampering == QLatin1String("damaged")) {
             QVERIFY(kept.open(QIODevice::ReadWrite | QIODevice::Append));
             kept.write(" ");
+        } else if (tampering == QLatin1String("fifo")) {
+            QVERIFY(kept.remove());
+            QCOMPARE(::mkfifo(QFile::encodeName(keptCataloguePath()).constData(), 0600), 0);
+        } else if (tampering == QLatin1String("validator")) {
+            QVERIFY(kept.open(QIODevice::ReadWrite));
+            QByteArray copy = kept.readAll();
+            copy.replace("\"\\\"v1\\\"\"", "\"\\\"v1\\\"\\r\\nX-Injected: yes\"");
+            QVERIFY(copy.contains("X-Injected"));
+            QVERIFY(kept.seek(0) && kept.write(copy) == copy.size());
         }
+        kept.close();
 
         serveCatalogue(secondTag, secondTag == firstTag ? "First" : "Second");
         apiTestServer().clearRequests();
@@ -142,6 +160,7 @@ private slots:
         QList<QByteArray> asked = apiTestServer().headerOfRequests("if-none-match");
         QCOMPARE(asked.takeFirst(), QByteArray()); // the version document
         QCOMPARE(asked, askedIfNoneMatch);
+        QVERIFY(apiTestServer().headerOfRequests("x-injected").value(1).isEmpty());
         QVERIFY(responder.unexpected().isEmpty());
     }
 
@@ -400,6 +419,31 @@ private slots:
         QCOMPARE(tabsOf(*window)->count(), 0);
         QVERIFY(window->isVisible());
         QVERIFY(responder.unexpected().isEmpty());
+    }
+
+    // A genuinely signed older installer would send players back to what it fixed.
+    void anOlderVersionIsNoUpdate()
+    {
+        apiTestServer().route(
+            QStringLiteral("/api/core-versions"),
+            TestResponse::ok(
+                QStringLiteral("{\"kavra-vodavi\":{\"version\":\"1.0.9\","
+                               "\"linux-installer\":{\"url\":\"%1\"}},"
+                               "\"mod-loader\":{\"archive\":\"ab\"}}")
+                    .arg(apiTestServer().url(QStringLiteral("/files/installer.exe")).toString())
+                    .toUtf8()));
+        apiTestServer().route(QStringLiteral("/api/modlist"),
+                              TestResponse::ok(catalogueOfOneTab("Maps")));
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+
+        QCOMPARE(status(*window), QStringLiteral("Ready."));
+        QCOMPARE(tabTitles(*window), QStringList {QStringLiteral("Maps")});
+        QCOMPARE(responder.seen().size(), 1); // the prompt
+        for (const QString &request : apiTestServer().requests())
+            QVERIFY2(!request.contains(QStringLiteral("installer")), qPrintable(request));
     }
 
     void redirectsAreFollowedForTheDocuments()

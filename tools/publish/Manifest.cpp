@@ -1,6 +1,7 @@
 #include "Manifest.h"
 
 #include "PublishError.h"
+#include "base/records/VersionOrder.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,8 +53,10 @@ private:
         const QString where = QStringLiteral("release");
         ReleaseSource release;
         release.version = text(object, QStringLiteral("version"), where);
-        if (release.version.isEmpty())
-            fail(where, QStringLiteral("\"version\" must not be empty"));
+        // Clients update only to a version newer than their own, in this order.
+        if (!compareVersions(release.version, release.version))
+            fail(where,
+                 QStringLiteral("\"version\" must be a version such as 1.2.0 or 1.2.0-beta.1"));
         release.installer = path(object, QStringLiteral("installer"), where);
         if (object.contains(QStringLiteral("linuxInstaller")))
             release.linuxInstaller = path(object, QStringLiteral("linuxInstaller"), where);

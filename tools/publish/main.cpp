@@ -42,8 +42,10 @@ modLoader   required. Either the loader itself (a file whose name ends in ".dll"
 release     optional: the tool's current version, its Windows installer, optionally its
             Linux installer (scripts/package makes it), and the Ed25519 private key (PEM,
             "openssl genpkey -algorithm ed25519") that signs each installer. Needs
-            --base-url. Without a release no update is offered; without "linuxInstaller"
-            Linux clients of another version are asked to update by hand.
+            --base-url, the https address of the API's host. The version is dot-separated
+            numbers, optionally "-" and a pre-release ("1.2.0-beta.1"); clients of an older
+            version update, others stay. Without a release no update is offered; without
+            "linuxInstaller" Linux clients of an older version are asked to update by hand.
 categories  the catalogue's tabs, in order; each has a "name" and a "mods" array.
 mods        "id", "displayName" and "version" (strings), and either "folder" (its contents
             become the root of a zip, which stands for the game directory) or "archive"
@@ -93,11 +95,11 @@ QString publicBaseUrl(const QString &given)
         base.chop(1);
     const QUrl url(base, QUrl::StrictMode);
     const QString scheme = url.scheme();
-    if (!url.isValid() || url.host().isEmpty()
-        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")) || url.hasQuery()
+    // Clients fetch an installer only over https from the API's own host.
+    if (!url.isValid() || url.host().isEmpty() || scheme != QLatin1String("https") || url.hasQuery()
         || url.hasFragment())
-        throw PublishError(QStringLiteral("--base-url \"%1\": give the address the tree is served "
-                                          "at, such as https://mods.example.org")
+        throw PublishError(QStringLiteral("--base-url \"%1\": give the https address the tree is "
+                                          "served at, such as https://mods.example.org")
                                .arg(given));
     return base;
 }

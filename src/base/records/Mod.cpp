@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <algorithm>
+
 Mod modFromJson(const QJsonValue &value)
 {
     const QJsonObject object = value.toObject();
@@ -21,9 +23,20 @@ QString quotedName(const Mod &mod)
     return QLatin1Char('"') + visibleText(mod.displayName) + QLatin1Char('"');
 }
 
-bool hasUsableId(const Mod &mod)
+bool isSha256Text(const QString &text)
 {
-    return !mod.id.isEmpty();
+    constexpr int sha256Digits = 64;
+    if (text.size() != sha256Digits)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            || (c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f'));
+    });
+}
+
+bool isUsable(const Mod &mod)
+{
+    return !mod.id.isEmpty() && isSha256Text(mod.sha256);
 }
 
 int QMetaTypeId<Mod>::qt_metatype_id()

@@ -5,7 +5,7 @@
 
 class QJsonValue;
 
-// One catalogue entry. An empty sha256 means the download is not checked against a digest.
+// One catalogue entry.
 struct Mod
 {
     QString id;
@@ -18,9 +18,13 @@ struct Mod
 // written (VisibleText.h).
 QString quotedName(const Mod &mod);
 
-// Only a mod with an id can be asked for, recorded and taken back. An id that the catalogue gave as
+// Only a mod with an id and the SHA-256 of its archive can be asked for, recorded and taken back:
+// without the digest nothing would vouch for what arrives. An id that the catalogue gave as
 // anything but a non-empty string reads as empty.
-bool hasUsableId(const Mod &mod);
+bool isUsable(const Mod &mod);
+
+// 64 hexadecimal digits, in either case.
+bool isSha256Text(const QString &text);
 
 // A mod object of a category's "mods" array. Missing keys and values that are not strings read as
 // empty; an element that is not an object gives an empty record.

@@ -1,5 +1,7 @@
 #include "VersionDocument.h"
 
+#include "base/records/VersionOrder.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -32,5 +34,5 @@ VersionDocument readVersionDocument(const QByteArray &body, InstallerPlatform pl
 
 bool isOutdated(const QString &serverVersion, const QString &applicationVersion)
 {
-    return !serverVersion.isEmpty() && serverVersion != applicationVersion;
+    return compareVersions(serverVersion, applicationVersion).value_or(0) > 0;
 }

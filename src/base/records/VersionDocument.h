@@ -28,5 +28,6 @@ constexpr InstallerPlatform thisInstallerPlatform = InstallerPlatform::Linux;
 VersionDocument readVersionDocument(const QByteArray &body,
                                     InstallerPlatform platform = thisInstallerPlatform);
 
-// Any server version other than ours counts, higher or lower; an empty one never does.
+// Only a newer version counts (VersionOrder.h): a host cannot send players back to an older one.
+// An empty version, or one that is not a version, never does.
 bool isOutdated(const QString &serverVersion, const QString &applicationVersion);
