@@ -421,6 +421,10 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
         <source>Archive is empty.</source>
         <translation>Archiv ist leer.</translation>
     </message>
+    <message>
+        <source>The server gave no valid SHA-256 digest for %1.</source>
+        <translation>Der Server hat keinen gültigen SHA-256-Hash für %1 angegeben.</translation>
+    </message>
 </context>
 <context>
     <name>ModDetailsPane</name>
@@ -525,6 +529,13 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
     <message>
         <source>Mods</source>
         <translation>Mods</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
     </message>
 </context>
 <context>
@@ -686,6 +697,10 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
     <message>
         <source>Can&apos;t create a file to download the update!</source>
         <translation>Datei für den Download des Updates kann nicht erstellt werden!</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not a secure address of the server: %1</source>
+        <translation>Die Adresse des Updates ist keine sichere Adresse des Servers: %1</translation>
     </message>
 </context>
 <context>

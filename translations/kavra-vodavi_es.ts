@@ -421,6 +421,10 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
         <source>Archive is empty.</source>
         <translation>El archivo comprimido está vacío.</translation>
     </message>
+    <message>
+        <source>The server gave no valid SHA-256 digest for %1.</source>
+        <translation>El servidor no dio un hash SHA-256 válido para %1.</translation>
+    </message>
 </context>
 <context>
     <name>ModDetailsPane</name>
@@ -525,6 +529,13 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     <message>
         <source>Mods</source>
         <translation>Mods</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
     </message>
 </context>
 <context>
@@ -686,6 +697,10 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     <message>
         <source>Can&apos;t create a file to download the update!</source>
         <translation>¡No se puede crear un archivo para descargar la actualización!</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not a secure address of the server: %1</source>
+        <translation>La dirección de la actualización no es una dirección segura del servidor: %1</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,10 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
         <source>Archive is empty.</source>
         <translation>L&apos;archive est vide.</translation>
     </message>
+    <message>
+        <source>The server gave no valid SHA-256 digest for %1.</source>
+        <translation>Le serveur n&apos;a donné aucune empreinte (hash) SHA-256 valide pour %1.</translation>
+    </message>
 </context>
 <context>
     <name>ModDetailsPane</name>
@@ -525,6 +529,13 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
     <message>
         <source>Mods</source>
         <translation>Mods</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -686,6 +697,10 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
     <message>
         <source>Can&apos;t create a file to download the update!</source>
         <translation>Impossible de créer un fichier pour télécharger la mise à jour&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not a secure address of the server: %1</source>
+        <translation>L&apos;adresse de la mise à jour n&apos;est pas une adresse sécurisée du serveur : %1</translation>
     </message>
 </context>
 <context>

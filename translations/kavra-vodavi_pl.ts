@@ -422,6 +422,10 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
         <source>Archive is empty.</source>
         <translation>Archiwum jest puste.</translation>
     </message>
+    <message>
+        <source>The server gave no valid SHA-256 digest for %1.</source>
+        <translation>Serwer nie podał prawidłowej sumy kontrolnej SHA-256 dla %1.</translation>
+    </message>
 </context>
 <context>
     <name>ModDetailsPane</name>
@@ -527,6 +531,13 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
     <message>
         <source>Mods</source>
         <translation>Mody</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 nie jest zwykłym plikiem.</translation>
     </message>
 </context>
 <context>
@@ -688,6 +699,10 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
     <message>
         <source>Can&apos;t create a file to download the update!</source>
         <translation>Nie można utworzyć pliku na pobieraną aktualizację!</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not a secure address of the server: %1</source>
+        <translation>Adres aktualizacji nie jest bezpiecznym adresem serwera: %1</translation>
     </message>
 </context>
 <context>

@@ -421,6 +421,10 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
         <source>Archive is empty.</source>
         <translation>O arquivo compactado está vazio.</translation>
     </message>
+    <message>
+        <source>The server gave no valid SHA-256 digest for %1.</source>
+        <translation>O servidor não informou um hash SHA-256 válido para %1.</translation>
+    </message>
 </context>
 <context>
     <name>ModDetailsPane</name>
@@ -525,6 +529,13 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     <message>
         <source>Mods</source>
         <translation>Mods</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 não é um arquivo comum.</translation>
     </message>
 </context>
 <context>
@@ -686,6 +697,10 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     <message>
         <source>Can&apos;t create a file to download the update!</source>
         <translation>Não foi possível criar um arquivo para baixar a atualização!</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not a secure address of the server: %1</source>
+        <translation>O endereço da atualização não é um endereço seguro do servidor: %1</translation>
     </message>
 </context>
 <context>

@@ -422,6 +422,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <source>Archive is empty.</source>
         <translation>Архив пуст.</translation>
     </message>
+    <message>
+        <source>The server gave no valid SHA-256 digest for %1.</source>
+        <translation>Сервер не указал действительную хеш-сумму SHA-256 для %1.</translation>
+    </message>
 </context>
 <context>
     <name>ModDetailsPane</name>
@@ -527,6 +531,13 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Mods</source>
         <translation>Моды</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не является обычным файлом.</translation>
     </message>
 </context>
 <context>
@@ -688,6 +699,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Can&apos;t create a file to download the update!</source>
         <translation>Не удалось создать файл для загрузки обновления!</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not a secure address of the server: %1</source>
+        <translation>Адрес обновления не является защищённым адресом сервера: %1</translation>
     </message>
 </context>
 <context>

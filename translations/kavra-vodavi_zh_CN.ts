@@ -420,6 +420,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <source>Archive is empty.</source>
         <translation>压缩包为空。</translation>
     </message>
+    <message>
+        <source>The server gave no valid SHA-256 digest for %1.</source>
+        <translation>服务器没有为 %1 提供有效的 SHA-256 哈希值。</translation>
+    </message>
 </context>
 <context>
     <name>ModDetailsPane</name>
@@ -523,6 +527,13 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Mods</source>
         <translation>模组</translation>
+    </message>
+</context>
+<context>
+    <name>OwnFile</name>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
     </message>
 </context>
 <context>
@@ -684,6 +695,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Can&apos;t create a file to download the update!</source>
         <translation>无法创建用于下载更新的文件！</translation>
+    </message>
+    <message>
+        <source>The update&apos;s address is not a secure address of the server: %1</source>
+        <translation>更新的地址不是服务器的安全地址：%1</translation>
     </message>
 </context>
 <context>

@@ -173,12 +173,22 @@ void Download::finish()
     // A failed write aborts the reply; the file knows why, the reply only says it was cancelled.
     if (target->error() != QFileDevice::NoError)
         onEnd(fileErrorLine(target));
+    else if (keptAllThereIs())
+        checkDigest();
     else if (!watch->failureLine().isEmpty())
         onEnd(watch->failureLine());
     else if (!target->flush())
         onEnd(fileErrorLine(target));
     else
         checkDigest();
+}
+
+// Nothing lies beyond what the file holds (416): a try that broke off just after the last byte
+// kept the whole body, whose digest then says so; anything else fails the check and goes.
+bool Download::keptAllThereIs() const
+{
+    return resumedAt > 0 && !watch->stopped()
+        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 416;
 }
 
 void Download::checkDigest()

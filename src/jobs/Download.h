@@ -51,6 +51,7 @@ private:
     void drain();
     bool mayWrite(qint64 bytes);
     void finish();
+    bool keptAllThereIs() const;
     void checkDigest();
     void compareDigest(const QString &digest);
     void handOver();

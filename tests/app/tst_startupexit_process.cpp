@@ -133,7 +133,8 @@ private slots:
         QCOMPARE(run.boxes.join(QLatin1Char(',')), boxes.join(QLatin1Char(',')));
         for (const QString &request : server.requests()) {
             QVERIFY2(!request.contains(QStringLiteral("/api/modlist")), qPrintable(request));
-            if (boxes.contains(error) && situation != QLatin1String("bad signature")
+            if (boxes.contains(QStringLiteral("Error"))
+                && situation != QLatin1String("bad signature")
                 && situation != QLatin1String("unstartable"))
                 QVERIFY2(!request.contains(QStringLiteral("/files/")), qPrintable(request));
         }

@@ -1,5 +1,6 @@
 #include "ModalResponder.h"
 #include "TestArchive.h"
+#include "TestJson.h"
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
@@ -25,14 +26,22 @@
 
 namespace {
 
+// The archive a mod of these tests installs: one file named by its id.
+QByteArray archiveOf(const QString &id)
+{
+    return zipOf({TestEntry::file((id + QStringLiteral(".txt")).toUtf8(), id.toUtf8())});
+}
+
 // A category's mods by name; a mod's id is its name in lower case.
 QJsonArray mods(const QStringList &names)
 {
     QJsonArray array;
     for (const QString &name : names)
-        array.append(QJsonObject {{QStringLiteral("id"), name.toLower()},
-                                  {QStringLiteral("displayName"), name},
-                                  {QStringLiteral("version"), QStringLiteral("1.0")}});
+        array.append(
+            QJsonObject {{QStringLiteral("id"), name.toLower()},
+                         {QStringLiteral("displayName"), name},
+                         {QStringLiteral("version"), QStringLiteral("1.0")},
+                         {QStringLiteral("sha256"), sha256Text(archiveOf(name.toLower()))}});
     return array;
 }
 
@@ -269,7 +278,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, fieldFocused);
         QFETCH(bool, cancels);
-        TestResponse held = TestResponse::ok(zipOf({TestEntry::file("harbour.txt", "harbour")}));
+        TestResponse held = TestResponse::ok(archiveOf(QStringLiteral("harbour")));
         held.holdAfter = 16;
         apiTestServer().route(QStringLiteral("/api/download-mod?id=harbour"), held);
         forgetInstalledVersion(QStringLiteral("harbour"));
@@ -310,7 +319,7 @@ private slots:
     void installAfterSorting()
     {
         apiTestServer().route(QStringLiteral("/api/download-mod?id=mill"),
-                              TestResponse::ok(zipOf({TestEntry::file("mill.txt", "mill")})));
+                              TestResponse::ok(archiveOf(QStringLiteral("mill"))));
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startReadyTestWindow(

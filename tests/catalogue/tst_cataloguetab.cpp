@@ -1,5 +1,6 @@
 #include "ModalResponder.h"
 #include "TestArchive.h"
+#include "TestJson.h"
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
@@ -38,7 +39,7 @@ QJsonArray mods(const QStringList &names)
         array.append(QJsonObject {{QStringLiteral("id"), name.toLower()},
                                   {QStringLiteral("displayName"), name},
                                   {QStringLiteral("version"), QStringLiteral("1.0")},
-                                  {QStringLiteral("sha256"), name.toLower() + "-digest"}});
+                                  {QStringLiteral("sha256"), sha256Text(name.toUtf8())}});
     return array;
 }
 
@@ -245,7 +246,7 @@ private slots:
         QCOMPARE(mod.id, QStringLiteral("harbour"));
         QCOMPARE(mod.displayName, QStringLiteral("Harbour"));
         QCOMPARE(mod.version, QStringLiteral("1.0"));
-        QCOMPARE(mod.sha256, QStringLiteral("harbour-digest"));
+        QCOMPARE(mod.sha256, sha256Text("Harbour"));
     }
 
     void installFollowsTheCurrentPage()
@@ -284,14 +285,16 @@ private slots:
         QVERIFY(selectedRows(tableOfPage(*window, 1)).isEmpty());
     }
 
-    // The catalogue gave one id as a number: its row shows, but Install stays disabled on it and
-    // nothing is asked for or recorded, even where an earlier version left a record in our folder
-    // itself. An id of any characters goes to the server as one query value.
+    // The catalogue gave one id as a number and one mod no digest: their rows show, but Install
+    // stays disabled on them and nothing is asked for or recorded, even where an earlier version
+    // left a record in our folder itself. An id of any characters goes to the server as one query
+    // value.
     void aRowWithoutAUsableIdAsksForNothing()
     {
         const QString oddId = QStringLiteral("a&b #+%");
+        const QByteArray oddArchive = zipOf({TestEntry::file("odd.txt", "odd")});
         apiTestServer().route(QStringLiteral("/api/download-mod?id=a%26b%20%23%2B%25"),
-                              TestResponse::ok(zipOf({TestEntry::file("odd.txt", "odd")})));
+                              TestResponse::ok(oddArchive));
         TestGameDirectory game;
         const QDir gameDirectory(game.path());
         QVERIFY(gameDirectory.mkpath(ownFolderName()));
@@ -305,7 +308,11 @@ private slots:
                          {QStringLiteral("version"), QStringLiteral("1.0")}},
             QJsonObject {{QStringLiteral("id"), oddId},
                          {QStringLiteral("displayName"), QStringLiteral("Odd")},
-                         {QStringLiteral("version"), QStringLiteral("2.0")}}};
+                         {QStringLiteral("version"), QStringLiteral("2.0")},
+                         {QStringLiteral("sha256"), sha256Text(oddArchive)}},
+            QJsonObject {{QStringLiteral("id"), QStringLiteral("unchecked")},
+                         {QStringLiteral("displayName"), QStringLiteral("Unchecked")},
+                         {QStringLiteral("version"), QStringLiteral("1.0")}}};
         const QJsonArray catalogue {QJsonObject {{QStringLiteral("name"), QStringLiteral("Maps")},
                                                  {QStringLiteral("mods"), maps}},
                                     QJsonObject {{QStringLiteral("name"), QStringLiteral("Other")},
@@ -333,6 +340,9 @@ private slots:
         install->setEnabled(true);
         install->click();
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Ready."));
+
+        clickCell(table, 2, 0);
+        QVERIFY(!install->isEnabled());
 
         clickCell(table, 1, 0);
         QVERIFY(install->isEnabled());

@@ -316,8 +316,8 @@ private slots:
         // download's read buffer (1 MiB) at a time, less than the archive.
         auto *firstTry = new ModInstallJob(&owner, mod, game);
         firstTry->start();
-        auto *reply = firstTry->findChild<QNetworkReply *>();
-        QVERIFY(reply);
+        QNetworkReply *reply = nullptr;
+        QVERIFY(QTest::qWaitFor([&] { return (reply = firstTry->findChild<QNetworkReply *>()); }));
         connect(reply, &QNetworkReply::readyRead, firstTry, &Job::cancel);
         QCOMPARE(waitForEnd(firstTry), JobResult::Cancelled);
         // Installed only once the whole file has the digest the catalogue gives.

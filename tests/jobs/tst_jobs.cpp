@@ -275,21 +275,26 @@ private slots:
 
     // What a broken-off try kept is ours alone: a link in its place is not written through, a
     // validator that would add a header is not sent, and an answer refused for what it is leaves
-    // nothing behind for a server to hold the disk with.
+    // nothing behind for a server to hold the disk with. A try that broke off after the last byte
+    // kept the whole archive: the server has nothing more to send, and its digest says so.
     void keptPartsAreUsedOnlyWhenSound_data()
     {
         QTest::addColumn<QString>("tampering");
         QTest::addColumn<bool>("secondTrySucceeds");
-        QTest::newRow("partial file replaced by a link") << QStringLiteral("link") << true;
-        QTest::newRow("partial file replaced by a FIFO") << QStringLiteral("fifo") << true;
-        QTest::newRow("validator with a line break") << QStringLiteral("validator") << true;
-        QTest::newRow("answer of another part") << QStringLiteral("other part") << false;
+        QTest::addColumn<bool>("resumed");
+        QTest::newRow("partial file replaced by a link") << QStringLiteral("link") << true << false;
+        QTest::newRow("partial file replaced by a FIFO") << QStringLiteral("fifo") << true << false;
+        QTest::newRow("validator with a line break")
+            << QStringLiteral("validator") << true << false;
+        QTest::newRow("answer of another part") << QStringLiteral("other part") << false << true;
+        QTest::newRow("whole archive kept") << QStringLiteral("whole") << true << true;
     }
 
     void keptPartsAreUsedOnlyWhenSound()
     {
         QFETCH(QString, tampering);
         QFETCH(bool, secondTrySucceeds);
+        QFETCH(bool, resumed);
         const QByteArray zip =
             zipOf({TestEntry::file("maps/kept.map", QByteArray(64 * 1024, 'k'))});
         TestResponse cut = TestResponse::ok(zip);
@@ -322,6 +327,13 @@ private slots:
             QFile validator(part + QStringLiteral(".validator"));
             QVERIFY(validator.open(QIODevice::WriteOnly | QIODevice::Truncate));
             validator.write("\"v1\"\r\nX-Injected: yes");
+        } else if (tampering == QLatin1String("whole")) {
+            // As if the rest had arrived before the server fell silent.
+            QFile partial(part);
+            QVERIFY(partial.open(QIODevice::Append));
+            partial.write(zip.mid(partial.size()));
+            second = TestResponse::ok(QByteArray());
+            second.status = 416;
         } else {
             second = TestResponse::ok(zip.mid(5));
             second.status = 206;
@@ -336,8 +348,8 @@ private slots:
         QCOMPARE(again.result, secondTrySucceeds ? JobResult::Succeeded : JobResult::Failed);
         QCOMPARE(readTree(outside.path()).value(QStringLiteral("victim")), QByteArray("not ours"));
         QVERIFY(server.headerOfRequests("x-injected").value(0).isEmpty());
+        QCOMPARE(server.headerOfRequests("range").value(0).isEmpty(), !resumed);
         if (secondTrySucceeds) {
-            QCOMPARE(server.headerOfRequests("range").value(0), QByteArray());
             QCOMPARE(gameFiles().value(QStringLiteral("maps/kept.map")),
                      QByteArray(64 * 1024, 'k'));
         }

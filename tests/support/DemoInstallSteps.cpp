@@ -40,15 +40,17 @@ QString installFirstDemoModAsAPlayer(const XvfbSession &x, const LocalNginx &ngi
     // The tabs appear a moment after nginx has logged the catalogue; until then the keys find
     // no table and Install stays disabled, so they are sent again. Tab enters the table (or
     // moves within it), Ctrl+Home goes to its first cell without selecting, space selects
-    // that row. Each try waits long enough for an installation that did start: keys sent
-    // while the notes are open would go to them.
+    // that row. Once the archive was asked for, the installation started: no more keys, which
+    // would go to the notes once they are open, and no second Install on a slow machine.
     QString box;
     const bool boxShown = QTest::qWaitFor(
         [&] {
-            x.focusAndType(
-                window,
-                {QStringLiteral("Tab"), QStringLiteral("ctrl+Home"), QStringLiteral("space")});
-            x.clickFromBottomRight(window, installButton);
+            if (!accessLog().contains("/api/download-mod?id=")) {
+                x.focusAndType(
+                    window,
+                    {QStringLiteral("Tab"), QStringLiteral("ctrl+Home"), QStringLiteral("space")});
+                x.clickFromBottomRight(window, installButton);
+            }
             box = x.waitForWindow(QStringLiteral("^(Mod information|Error)$"), 10000);
             return !box.isEmpty();
         },

@@ -1,4 +1,5 @@
 #include "ModalResponder.h"
+#include "TestJson.h"
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "window/KavraVodavi.h"
@@ -21,6 +22,7 @@ QByteArray catalogue()
         mods.append(QJsonObject {{QStringLiteral("id"), id},
                                  {QStringLiteral("displayName"), id},
                                  {QStringLiteral("version"), QStringLiteral("1.0")},
+                                 {QStringLiteral("sha256"), sha256Text(id.toUtf8())},
                                  {QStringLiteral("notes"), QStringLiteral("Notes")}});
     }
     return QJsonDocument(QJsonArray {QJsonObject {{QStringLiteral("name"), QStringLiteral("Maps")},

@@ -1,4 +1,5 @@
 #include "ModalResponder.h"
+#include "TestJson.h"
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "catalogue/ModlistTableLookup.h"
@@ -27,7 +28,8 @@ QJsonObject mod(const QString &id, const QJsonObject &details = QJsonObject())
 {
     QJsonObject object {{QStringLiteral("id"), id},
                         {QStringLiteral("displayName"), id},
-                        {QStringLiteral("version"), QStringLiteral("1.0")}};
+                        {QStringLiteral("version"), QStringLiteral("1.0")},
+                        {QStringLiteral("sha256"), sha256Text(id.toUtf8())}};
     for (auto key = details.begin(); key != details.end(); ++key)
         object.insert(key.key(), key.value());
     return object;

@@ -104,8 +104,7 @@ private slots:
         QTest::newRow("kept copy replaced by a FIFO")
             << v1 << v1 << "fifo" << QList<QByteArray> {QByteArray()} << QStringList {"First"};
         QTest::newRow("kept validator that would add a header")
-            << v1 << v1 << "validator" << QList<QByteArray> {QByteArray()}
-            << QStringList {"First"};
+            << v1 << v1 << "validator" << QList<QByteArray> {QByteArray()} << QStringList {"First"};
         QTest::newRow("first answer without a validator")
             << QByteArray() << v2 << "" << QList<QByteArray> {QByteArray()}
             << QStringList {"Second"};

@@ -1,5 +1,6 @@
 #include "ModalResponder.h"
 #include "RecordedInstall.h"
+#include "TestJson.h"
 #include "TestMain.h"
 #include "TestTree.h"
 #include "TestWindow.h"
@@ -23,7 +24,8 @@ QJsonObject modObject(const QString &id, const QString &name)
 {
     return QJsonObject {{QStringLiteral("id"), id},
                         {QStringLiteral("displayName"), name},
-                        {QStringLiteral("version"), QStringLiteral("1.0")}};
+                        {QStringLiteral("version"), QStringLiteral("1.0")},
+                        {QStringLiteral("sha256"), sha256Text(id.toUtf8())}};
 }
 
 ModalResponder::Answer press(QMessageBox::StandardButton button)
