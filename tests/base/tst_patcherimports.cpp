@@ -84,6 +84,12 @@ QByteArray withUInt32(QByteArray bytes, int offset, quint32 value)
     return bytes;
 }
 
+QByteArray withUInt16(QByteArray bytes, int offset, quint16 value)
+{
+    setUInt16(bytes, offset, value);
+    return bytes;
+}
+
 QByteArray fixture(const QString &name)
 {
     QFile file(testDataPath(name + QStringLiteral(".dll")));
@@ -145,6 +151,12 @@ private slots:
         QTest::newRow("an import table outside the sections")
             << withUInt32(imageWith({{"kernel32.dll"}, {}}), importEntry, 0x9000) << unreadable
             << QStringLiteral("the import table lies outside the file's sections");
+        QTest::newRow("a section whose raw data lies past the end of the file")
+            << withUInt32(imageWith({{"kernel32.dll"}, {}}), sectionTable + 20, 0x10000)
+            << unreadable << QStringLiteral("the import table lies outside the file's sections");
+        QTest::newRow("more sections than the loader takes")
+            << withUInt16(imageWith({{"kernel32.dll"}, {}}), 0x46, 97) << unreadable
+            << QStringLiteral("the file has 97 sections");
         QTest::newRow("an import entry without a name")
             << withUInt32(imageWith({{"kernel32.dll", "user32.dll"}, {}}),
                           sectionOffset + importDescriptorSize + 12, 0)

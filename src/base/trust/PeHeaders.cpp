@@ -58,8 +58,13 @@ std::optional<std::size_t> PeHeaders::fileOffset(ByteRange file, quint32 address
         const std::optional<quint32> rawData = file.readUInt32(header + pointerToRawDataOffset);
         if (!start || !rawSize || !rawData)
             return std::nullopt;
-        if (address >= *start && address - *start < *rawSize)
-            return std::size_t(*rawData) + (address - *start);
+        if (address >= *start && address - *start < *rawSize) {
+            // In 64 bits, where size_t may have 32: raw data past the end of the file maps nothing.
+            const quint64 offset = quint64(*rawData) + (address - *start);
+            if (offset >= file.size())
+                return std::nullopt;
+            return std::size_t(offset);
+        }
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include "PeHeaders.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
