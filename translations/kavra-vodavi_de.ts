@@ -564,6 +564,10 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
         <source>Patching failed: %1</source>
         <translation>Patchen fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>Patcher loads &quot;%1&quot;, which is not a system library.</source>
+        <translation>Patcher lädt „%1“, und das ist keine Systembibliothek.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

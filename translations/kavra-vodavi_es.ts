@@ -564,6 +564,10 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
         <source>Patching failed: %1</source>
         <translation>Falló el parcheo: %1</translation>
     </message>
+    <message>
+        <source>Patcher loads &quot;%1&quot;, which is not a system library.</source>
+        <translation>El parcheador carga &quot;%1&quot;, que no es una biblioteca del sistema.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -564,6 +564,10 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
         <source>Patching failed: %1</source>
         <translation>Le patch a échoué&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Patcher loads &quot;%1&quot;, which is not a system library.</source>
+        <translation>Le patcheur charge «&#xa0;%1&#xa0;», qui n&apos;est pas une bibliothèque du système.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

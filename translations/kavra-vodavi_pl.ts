@@ -566,6 +566,10 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
         <source>Patching failed: %1</source>
         <translation>Działanie patchera nie powiodło się: %1</translation>
     </message>
+    <message>
+        <source>Patcher loads &quot;%1&quot;, which is not a system library.</source>
+        <translation>Patcher wczytuje „%1”, a to nie jest biblioteka systemowa.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

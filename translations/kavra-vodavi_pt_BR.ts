@@ -564,6 +564,10 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
         <source>Patching failed: %1</source>
         <translation>O patcher falhou: %1</translation>
     </message>
+    <message>
+        <source>Patcher loads &quot;%1&quot;, which is not a system library.</source>
+        <translation>O patcher carrega &quot;%1&quot;, que não é uma biblioteca do sistema.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -566,6 +566,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <source>Patching failed: %1</source>
         <translation>Патчер завершился с ошибкой: %1</translation>
     </message>
+    <message>
+        <source>Patcher loads &quot;%1&quot;, which is not a system library.</source>
+        <translation>Патчер загружает «%1», а это не системная библиотека.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

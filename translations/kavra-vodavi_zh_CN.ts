@@ -562,6 +562,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <source>Patching failed: %1</source>
         <translation>打补丁失败：%1</translation>
     </message>
+    <message>
+        <source>Patcher loads &quot;%1&quot;, which is not a system library.</source>
+        <translation>补丁程序加载 &quot;%1&quot;，它不是系统库。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

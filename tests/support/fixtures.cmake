@@ -5,16 +5,16 @@
 add_custom_target(vodavi_test_fixtures)
 
 # vodavi_add_pe_library(<name> SOURCE <file.c> [FLAGS <extra compiler flags>...]
-#                       [LINK <libraries it imports from>...])
+#                       [LINK <libraries it imports from>...] [HEADERS <headers it includes>...])
 # Builds the 32-bit <name>.dll: -shared -static -s, plain cdecl exports.
 function(vodavi_add_pe_library name)
-    cmake_parse_arguments(ARG "" "SOURCE" "FLAGS;LINK" ${ARGN})
+    cmake_parse_arguments(ARG "" "SOURCE" "FLAGS;LINK;HEADERS" ${ARGN})
     set(output "${VODAVI_TEST_DATA_DIR}/${name}.dll")
     add_custom_command(OUTPUT "${output}"
         COMMAND "${CMAKE_COMMAND}" -E make_directory "${VODAVI_TEST_DATA_DIR}"
         COMMAND i686-w64-mingw32-gcc -shared -static -s -O2 ${ARG_FLAGS} -o "${output}"
                 "${ARG_SOURCE}" ${ARG_LINK}
-        DEPENDS "${ARG_SOURCE}" ${ARG_LINK}
+        DEPENDS "${ARG_SOURCE}" ${ARG_LINK} ${ARG_HEADERS}
         COMMENT "Building the test library ${name}.dll")
     add_custom_target(fixture_${name} DEPENDS "${output}")
     add_dependencies(vodavi_test_fixtures fixture_${name})

@@ -258,7 +258,7 @@ private slots:
             << velmora << velmora << QStringLiteral("ERROR: Failed to verify patcher.")
             << QStringList {QStringLiteral("Error: ") + installFailed};
         QTest::newRow("a patcher that does not load: nothing copied")
-            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_needs_companion_mod")),
+            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_refuses_attach_mod")),
                             TestEntry::file("mod.txt", "m")}
             << velmora << velmora << QStringLiteral("ERROR: Failed to load patcher.")
             << QStringList {QStringLiteral("Error: ") + installFailed};
@@ -267,11 +267,15 @@ private slots:
                             TestEntry::file("mod.txt", "m")}
             << velmora << velmora << QStringLiteral("ERROR: Patcher is invalid.")
             << QStringList {QStringLiteral("Error: ") + installFailed};
-        QTest::newRow("a patcher loads the library beside it, which is not copied")
+        // No signature covers a library beside the patcher.
+        QTest::newRow("a patcher that imports the library beside it: refused, nothing copied")
             << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_needs_companion_mod")),
                             TestEntry::file("patcher_companion.dll", fixture("patcher_companion")),
                             TestEntry::file("mod.txt", "m")}
-            << velmora << with({{QStringLiteral("mod.txt"), "m"}}) << done << QStringList();
+            << velmora << velmora
+            << QStringLiteral("ERROR: Patcher loads \"patcher_companion.dll\", which is not a "
+                              "system library.")
+            << QStringList {QStringLiteral("Error: ") + installFailed};
         QTest::newRow("a patcher in a subdirectory is neither run nor copied")
             << TestEntries {TestEntry::file("sub/patcher.dll", fixture("patcher_writes_file_mod")),
                             TestEntry::file("sub/mod.txt", "m")}

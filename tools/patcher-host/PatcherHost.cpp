@@ -68,11 +68,9 @@ int main()
         if (c == L'/')
             c = L'\\';
     }
-    const std::wstring directory = library.substr(0, library.find_last_of(L'\\'));
     const std::string gameDirectory = toUtf8(argv[2], int(wcslen(argv[2])));
 
-    const PatcherCall call =
-        callPatcherLibrary(library.c_str(), directory.c_str(), gameDirectory.c_str());
+    const PatcherCall call = callPatcherLibrary(library.c_str(), gameDirectory.c_str());
     switch (call.result) {
     case PatcherResult::NotLoaded: {
         const std::string text =

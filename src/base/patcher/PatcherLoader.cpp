@@ -31,16 +31,13 @@ void describeLastError(PatcherCall &call)
 
 } // namespace
 
-PatcherCall callPatcherLibrary(const wchar_t *libraryPath, const wchar_t *libraryDirectory,
-                               const char *gameDirectoryUtf8)
+PatcherCall callPatcherLibrary(const wchar_t *libraryPath, const char *gameDirectoryUtf8)
 {
     PatcherCall call;
-    // Declared in this order, the library is freed before its folder leaves the search path.
-    const std::unique_ptr<void, ReleaseWith<RemoveDllDirectory>> searchedFolder(
-        AddDllDirectory(libraryDirectory));
+    // Neither the library's own folder nor the program's nor the current one: a library found
+    // there would run unsigned.
     const std::unique_ptr<std::remove_pointer_t<HMODULE>, ReleaseWith<FreeLibrary>> library(
-        LoadLibraryExW(libraryPath, nullptr,
-                       LOAD_LIBRARY_SEARCH_DEFAULT_DIRS | LOAD_LIBRARY_SEARCH_USER_DIRS));
+        LoadLibraryExW(libraryPath, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!library) {
         describeLastError(call);
         return call;

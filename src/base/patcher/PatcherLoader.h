@@ -15,7 +15,6 @@ struct PatcherCall
     int messageLength = 0;
 };
 
-// Makes libraryDirectory searchable for the library's dependencies, loads the library, calls its
-// "Patch" once with the game directory (UTF-8, forward slashes) and unloads it again.
-PatcherCall callPatcherLibrary(const wchar_t *libraryPath, const wchar_t *libraryDirectory,
-                               const char *gameDirectoryUtf8);
+// Loads the library, its dependencies from the system directory alone, calls its "Patch" once
+// with the game directory (UTF-8, forward slashes) and unloads it again.
+PatcherCall callPatcherLibrary(const wchar_t *libraryPath, const char *gameDirectoryUtf8);

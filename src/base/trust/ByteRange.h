@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtEndian>
 
 #include <cstddef>
@@ -11,6 +12,12 @@ class ByteRange
 public:
     ByteRange() = default;
     ByteRange(const unsigned char *data, std::size_t size) : bytes(data), length(size) { }
+    // A view of the array's bytes, valid while it is unchanged.
+    explicit ByteRange(const QByteArray &array)
+        : bytes(reinterpret_cast<const unsigned char *>(array.constData())),
+          length(std::size_t(array.size()))
+    {
+    }
 
     const unsigned char *data() const { return bytes; }
     std::size_t size() const { return length; }

@@ -7,30 +7,37 @@
 #include <QDebug>
 #include <QFile>
 
-#include <limits>
-
 namespace {
 
-bool isTrustedFile(const QString &filePath, const QByteArray &pinned, QString *reason)
+// A patcher is a small library: a larger file is refused before it is read into memory.
+constexpr qint64 largestLibrary = 64 * 1024 * 1024;
+
+bool readLibrary(const QString &filePath, QByteArray *bytes, QString *reason)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return failBecause(reason, file.errorString());
     const qint64 size = file.size();
-    if (size == 0)
-        return isTrustedPatcherImage(ByteRange(), pinned, reason);
-    if (quint64(size) > std::numeric_limits<std::size_t>::max())
-        return failBecause(reason, QStringLiteral("the file is too large"));
-    // Mapped rather than read: a crafted file may be larger than memory allows.
-    const uchar *bytes = file.map(0, size);
-    if (!bytes)
-        return failBecause(reason, file.errorString());
-    return isTrustedPatcherImage(ByteRange(bytes, std::size_t(size)), pinned, reason);
+    if (size > largestLibrary)
+        return failBecause(reason, QStringLiteral("the file is larger than 64 MiB"));
+    *bytes = file.read(size);
+    if (bytes->size() != size)
+        return failBecause(
+            reason, QStringLiteral("the file cannot be read whole: %1").arg(file.errorString()));
+    return true;
+}
+
+bool isTrustedFile(const QString &filePath, const QByteArray &pinned, QByteArray *bytes,
+                   QString *reason)
+{
+    return readLibrary(filePath, bytes, reason)
+        && isTrustedPatcherImage(ByteRange(*bytes), pinned, reason);
 }
 
 } // namespace
 
-bool verifySignerCertificate(const QString &certificateResourcePath, const QString &filePath)
+bool verifySignerCertificate(const QString &certificateResourcePath, const QString &filePath,
+                             QByteArray *verifiedBytes)
 {
     QFile resource(certificateResourcePath);
     if (!resource.open(QIODevice::ReadOnly))
@@ -39,10 +46,13 @@ bool verifySignerCertificate(const QString &certificateResourcePath, const QStri
     resource.close();
 
     QString failure;
-    const bool trusted = isTrustedFile(filePath, pinned, &failure);
+    QByteArray bytes;
+    const bool trusted = isTrustedFile(filePath, pinned, &bytes, &failure);
     if (trusted)
         qDebug().noquote() << "Patcher" << filePath << "is signed by the pinned certificate";
     else
         qDebug().noquote() << "Patcher" << filePath << "is not trusted:" << failure;
+    if (trusted && verifiedBytes)
+        *verifiedBytes = bytes;
     return trusted;
 }

@@ -1,7 +1,9 @@
-// Feeds arbitrary files to the patcher trust check: first its verdict on libFuzzer's own buffer,
-// whose exact size lets AddressSanitizer see a read one byte too far (the check maps files by
-// pages), then the whole check through a file on disk, as the installation calls it.
+// Feeds arbitrary files to the patcher trust check and the check of its imports: first their
+// verdicts on libFuzzer's own buffer, whose exact size lets AddressSanitizer see a read one byte
+// too far (the check reads files into a QByteArray, which ends in a NUL of its own), then the whole
+// trust check through a file on disk, as the installation calls it.
 #include "base/trust/PatcherImageTrust.h"
+#include "base/trust/PatcherImports.h"
 #include "base/trust/SignerCertificateCheck.h"
 
 #include <QFile>
@@ -36,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     QString failure;
     isTrustedPatcherImage(ByteRange(data, size), pinned, &failure);
+    checkPatcherImports(ByteRange(data, size), &failure);
 
     QFile file(library);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)

@@ -6,10 +6,10 @@
  *                          after it, and n (the message's own length when not given) as length
  *   -DEXPORT_NAME=...      the name the entry point is exported under (default Patch)
  *   -DNEEDS_COMPANION      imports a function of patcher_companion.dll
- * Every build appends "load", "call" and "unload" to the file that VODAVI_PATCHER_TRACE names, so
- * a test sees the order of the loader's steps. */
-#include <string.h>
-#include <windows.h>
+ *   -DREFUSES_ATTACH       DllMain fails, so the library does not load
+ * Every build traces "load", "call" and "unload" (trace.h), so a test sees the order of the
+ * loader's steps. */
+#include "trace.h"
 
 #ifndef EXPORT_NAME
 #define EXPORT_NAME Patch
@@ -19,26 +19,18 @@
 __declspec(dllimport) int companionAnswer(void);
 #endif
 
-static void trace(const char *step)
-{
-    char path[MAX_PATH];
-    if (!GetEnvironmentVariableA("VODAVI_PATCHER_TRACE", path, sizeof(path)))
-        return;
-    HANDLE file = CreateFileA(path, FILE_APPEND_DATA, 0, NULL, OPEN_ALWAYS, 0, NULL);
-    DWORD written;
-    WriteFile(file, step, (DWORD)strlen(step), &written, NULL);
-    WriteFile(file, "\n", 1, &written, NULL);
-    CloseHandle(file);
-}
-
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
     (void)instance;
     (void)reserved;
-    if (reason == DLL_PROCESS_ATTACH)
+    if (reason == DLL_PROCESS_ATTACH) {
         trace("load");
-    else if (reason == DLL_PROCESS_DETACH)
+#ifdef REFUSES_ATTACH
+        return FALSE;
+#endif
+    } else if (reason == DLL_PROCESS_DETACH) {
         trace("unload");
+    }
     return TRUE;
 }
 
