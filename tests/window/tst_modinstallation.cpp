@@ -2,6 +2,7 @@
 #include "RecordedInstall.h"
 #include "TestArchive.h"
 #include "TestData.h"
+#include "TestJson.h"
 #include "TestMain.h"
 #include "TestTree.h"
 #include "TestWindow.h"
@@ -370,8 +371,8 @@ private slots:
         QTest::addColumn<QString>("situation");
         QTest::addColumn<QString>("lastLine");
         QTest::addColumn<bool>("installed");
-        QTest::newRow("a record without digest is not checked") << "no digest"
-                                                                << "Done." << true;
+        QTest::newRow("a record without digest is not installed") << "no digest"
+                                                                  << "Ready." << false;
         QTest::newRow("a digest in upper case matches") << "upper digest"
                                                         << "Done." << true;
         QTest::newRow("not an archive") << "not an archive"
@@ -399,6 +400,14 @@ private slots:
             record.insert(QStringLiteral("sha256"), QString::fromLatin1(sha256(archive).toUpper()));
         start({{record, archive}});
         select(0);
+        if (situation == QLatin1String("no digest")) {
+            // Nothing would vouch for what arrives: the row cannot be installed.
+            QVERIFY(!installButtonOf(*window)->isEnabled());
+            installButtonOf(*window)->click();
+            QCOMPARE(window->statusBar()->currentMessage(), lastLine);
+            QCOMPARE(apiTestServer().requests().size(), 2);
+            return;
+        }
         if (!installed)
             responder->expect(ModalResponder::pressOk());
 
@@ -439,14 +448,14 @@ private slots:
         QCOMPARE(window->statusBar()->currentMessage(), lastLine);
         QCOMPARE(installedVersion(QStringLiteral("x.y_z-1")),
                  installed ? QStringLiteral("1") : QString());
+        // The window is busy at once, while the download's file is made off its thread.
+        QVERIFY(busy);
+        QCOMPARE(lines.first(), QStringLiteral("Downloading \"X \"Y\"\"..."));
         if (situation == QLatin1String("no temporary file")) {
-            // Nothing started: the window is as it was and nothing was requested.
-            QVERIFY(!busy);
+            // Nothing was requested, and the window is as it was.
             QVERIFY(tabsOf(*window)->isEnabled() && installButtonOf(*window)->isEnabled());
             QCOMPARE(apiTestServer().requests().size(), 2);
         } else {
-            QVERIFY(busy);
-            QCOMPARE(lines.first(), QStringLiteral("Downloading \"X \"Y\"\"..."));
             QCOMPARE(apiTestServer().requests().constLast(),
                      QStringLiteral("GET /api/download-mod?id=x.y_z-1"));
         }
@@ -704,14 +713,17 @@ private slots:
     void installFromTheKeyboard()
     {
         QFETCH(Qt::Key, pressKey);
+        const QByteArray firstArchive = zipOf({TestEntry::file("first.txt", "1")});
+        const QByteArray secondArchive = zipOf({TestEntry::file("second.txt", "2")});
         const QJsonObject first {{QStringLiteral("id"), QStringLiteral("first")},
                                  {QStringLiteral("displayName"), QStringLiteral("First")},
-                                 {QStringLiteral("version"), QStringLiteral("1")}};
+                                 {QStringLiteral("version"), QStringLiteral("1")},
+                                 {QStringLiteral("sha256"), sha256Text(firstArchive)}};
         const QJsonObject second {{QStringLiteral("id"), QStringLiteral("second")},
                                   {QStringLiteral("displayName"), QStringLiteral("Second")},
-                                  {QStringLiteral("version"), QStringLiteral("2")}};
-        start({{first, zipOf({TestEntry::file("first.txt", "1")})},
-               {second, zipOf({TestEntry::file("second.txt", "2")})}});
+                                  {QStringLiteral("version"), QStringLiteral("2")},
+                                  {QStringLiteral("sha256"), sha256Text(secondArchive)}};
+        start({{first, firstArchive}, {second, secondArchive}});
         // A later category's page joins the window after the first one, as the next tab.
         addTestCatalogueTab(*window, QStringLiteral("More"), QJsonArray {first, second});
         QApplication::setActiveWindow(window.get());
