@@ -296,9 +296,9 @@ private slots:
             gameDirectory.filePath(ownFolderName() + QStringLiteral("/record.json"))));
     }
 
-    // Every name a game file or a mod may have, and every state, comes back from the record as it
-    // was written: a digest is held in memory as its bytes, anything else as its text. The head
-    // reads alone the same.
+    // Every name a game file or a mod may have (one that Windows reads as the file it spells), and
+    // every state, comes back from the record as it was written: a digest is held in memory as its
+    // bytes, anything else as its text. The head reads alone the same.
     void recordKeepsEveryName()
     {
         QTemporaryDir directory;
@@ -312,9 +312,9 @@ private slots:
         const QStringList states {digest, digest.toUpper(), QStringLiteral("other"),
                                   QStringLiteral("ab12"), QString()};
         for (const QString &path :
-             {QStringLiteral("say \"hi\".txt"), QStringLiteral("line\nbreak\tand\x01.txt"),
+             {QStringLiteral("say 'hi'.txt"), QStringLiteral("line\u2028break\u00a0and\u007f.txt"),
               QStringLiteral("d\u00e9j\u00e0/\u6f22\u5b57 \U0001F600.pak"),
-              QStringLiteral("{[,:]}.txt"), QStringLiteral("a.pak")}) {
+              QStringLiteral("{[,;]}.txt"), QStringLiteral("a.pak")}) {
             RecordedFile file;
             file.path = path;
             file.kept = path.startsWith(QLatin1Char('s'));
@@ -325,7 +325,7 @@ private slots:
             written.files.append(file);
         }
         written.createdFolders =
-            QStringList {QStringLiteral("d\u00e9j\u00e0"), QStringLiteral("a \"b\"")};
+            QStringList {QStringLiteral("d\u00e9j\u00e0"), QStringLiteral("a 'b'")};
         QVERIFY(writeInstallationRecord(gameDirectory, QStringLiteral("m"), written));
         InstallationRecord read;
         QString reason;

@@ -2,6 +2,7 @@
 
 #include "base/files/OwnFolder.h"
 #include "base/files/RelativePath.h"
+#include "base/files/WindowsName.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -10,7 +11,7 @@
 bool isRecordablePath(const QString &path)
 {
     if (path.isEmpty() || isAbsoluteOnAnySystem(path) || path.contains(QLatin1Char('\\'))
-        || isInOwnFolder(path))
+        || !isPlainWindowsPath(path) || isInOwnFolder(path))
         return false;
     const QStringList parts = path.split(QLatin1Char('/'));
     for (const QString &part : parts) {

@@ -4,8 +4,9 @@
 #include <QString>
 
 // Whether a path may stand in a record: relative to the game directory, "/" between its parts,
-// none of them empty, "." or "..", no drive letter or backslash, and not in our own folder. A
-// record is read back from the disk, where anything may have changed it.
+// none of them empty, "." or "..", no drive letter or backslash, each a name that Windows reads as
+// the file it spells (WindowsName.h), and not in our own folder. A record is read back from the
+// disk, where anything may have changed it.
 bool isRecordablePath(const QString &path);
 
 // Whether a folder stands at path, not a link.
