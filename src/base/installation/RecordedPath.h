@@ -20,3 +20,13 @@ bool isRealFolderOrAbsent(const QString &path);
 // checkedFolders and not looked at again.
 bool reachesWithoutLinks(const QString &root, const QString &relativePath,
                          QSet<QString> *checkedFolders);
+
+// Whether a folder from root down to the one that holds relativePath is a link or a junction: the
+// system would carry what is done to the path out of root. Folders found not to be are added to
+// checkedFolders and not looked at again.
+bool liesBehindLink(const QString &root, const QString &relativePath,
+                    QSet<QString> *checkedFolders);
+
+// The same, or the path itself is a link or a junction.
+bool isLinkOrBehindOne(const QString &root, const QString &relativePath,
+                       QSet<QString> *checkedFolders);
