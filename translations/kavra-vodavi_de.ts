@@ -121,6 +121,10 @@
         <source>Hard-link target is absolute: %1</source>
         <translation>Ziel des Hardlinks ist absolut: %1</translation>
     </message>
+    <message>
+        <source>Path is not a plain file name on Windows: %1</source>
+        <translation>Pfad ist unter Windows kein gewöhnlicher Dateiname: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -609,6 +613,10 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
         <source>Could not save the record of the installation: %1</source>
         <translation>Das Protokoll der Installation konnte nicht gespeichert werden: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the game directory is a link or lies behind one: the installation changes nothing through links.</source>
+        <translation>„%1“ im Spielverzeichnis ist ein Link oder liegt hinter einem: Die Installation ändert nichts über Links.</translation>
+    </message>
 </context>
 <context>
     <name>ReplyWatch</name>
@@ -751,6 +759,10 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
         <translation>Die aufbewahrte Kopie von „%1“ konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>Could not take back &quot;%1&quot;: a folder on its way in the game directory is a link.</source>
+        <translation>„%1“ konnte nicht zurückgenommen werden: Ein Ordner auf dem Weg dorthin im Spielverzeichnis ist ein Link.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <source>Hard-link target is absolute: %1</source>
         <translation>El destino del enlace duro es absoluto: %1</translation>
     </message>
+    <message>
+        <source>Path is not a plain file name on Windows: %1</source>
+        <translation>La ruta no es un nombre de archivo normal en Windows: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -609,6 +613,10 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
         <source>Could not save the record of the installation: %1</source>
         <translation>No se pudo guardar el registro de la instalación: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the game directory is a link or lies behind one: the installation changes nothing through links.</source>
+        <translation>&quot;%1&quot; en la carpeta del juego es un enlace o está detrás de uno: la instalación no cambia nada a través de enlaces.</translation>
+    </message>
 </context>
 <context>
     <name>ReplyWatch</name>
@@ -751,6 +759,10 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
         <translation>No se pudo eliminar la copia conservada de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Could not take back &quot;%1&quot;: a folder on its way in the game directory is a link.</source>
+        <translation>No se pudo deshacer &quot;%1&quot;: una carpeta de su ruta en la carpeta del juego es un enlace.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <source>Hard-link target is absolute: %1</source>
         <translation>La cible du lien physique est absolue&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Path is not a plain file name on Windows: %1</source>
+        <translation>Le chemin n&apos;est pas un nom de fichier ordinaire sous Windows&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -609,6 +613,10 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
         <source>Could not save the record of the installation: %1</source>
         <translation>Impossible de sauvegarder le registre de l&apos;installation&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the game directory is a link or lies behind one: the installation changes nothing through links.</source>
+        <translation>«&#xa0;%1&#xa0;» dans le dossier du jeu est un lien ou se trouve derrière un lien&#xa0;: l&apos;installation ne modifie rien à travers les liens.</translation>
+    </message>
 </context>
 <context>
     <name>ReplyWatch</name>
@@ -751,6 +759,10 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
         <translation>Impossible de supprimer la copie conservée de «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Could not take back &quot;%1&quot;: a folder on its way in the game directory is a link.</source>
+        <translation>Impossible de reprendre «&#xa0;%1&#xa0;»&#xa0;: un dossier sur son chemin dans le dossier du jeu est un lien.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <source>Hard-link target is absolute: %1</source>
         <translation>Cel twardego dowiązania jest ścieżką bezwzględną: %1</translation>
     </message>
+    <message>
+        <source>Path is not a plain file name on Windows: %1</source>
+        <translation>Ścieżka nie jest zwykłą nazwą pliku w systemie Windows: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -611,6 +615,10 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
         <source>Could not save the record of the installation: %1</source>
         <translation>Nie udało się zachować zapisu instalacji: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the game directory is a link or lies behind one: the installation changes nothing through links.</source>
+        <translation>„%1” w folderze gry jest dowiązaniem lub leży za dowiązaniem: instalacja niczego nie zmienia przez dowiązania.</translation>
+    </message>
 </context>
 <context>
     <name>ReplyWatch</name>
@@ -753,6 +761,10 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
         <translation>Nie udało się usunąć zachowanego pliku „%1”.</translation>
+    </message>
+    <message>
+        <source>Could not take back &quot;%1&quot;: a folder on its way in the game directory is a link.</source>
+        <translation>Nie udało się cofnąć „%1”: folder na jego ścieżce w folderze gry jest dowiązaniem.</translation>
     </message>
 </context>
 <context>

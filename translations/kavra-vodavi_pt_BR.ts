@@ -121,6 +121,10 @@
         <source>Hard-link target is absolute: %1</source>
         <translation>O destino do hard link é absoluto: %1</translation>
     </message>
+    <message>
+        <source>Path is not a plain file name on Windows: %1</source>
+        <translation>O caminho não é um nome de arquivo comum no Windows: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -609,6 +613,10 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
         <source>Could not save the record of the installation: %1</source>
         <translation>Não foi possível salvar o registro da instalação: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the game directory is a link or lies behind one: the installation changes nothing through links.</source>
+        <translation>&quot;%1&quot; na pasta do jogo é um link ou está atrás de um: a instalação não altera nada através de links.</translation>
+    </message>
 </context>
 <context>
     <name>ReplyWatch</name>
@@ -751,6 +759,10 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
         <translation>Não foi possível remover a cópia guardada de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Could not take back &quot;%1&quot;: a folder on its way in the game directory is a link.</source>
+        <translation>Não foi possível desfazer &quot;%1&quot;: uma pasta no caminho até ele, na pasta do jogo, é um link.</translation>
     </message>
 </context>
 <context>

@@ -121,6 +121,10 @@
         <source>Hard-link target is absolute: %1</source>
         <translation>Жёсткая ссылка указывает на абсолютный путь: %1</translation>
     </message>
+    <message>
+        <source>Path is not a plain file name on Windows: %1</source>
+        <translation>Путь не является обычным именем файла в Windows: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -611,6 +615,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <source>Could not save the record of the installation: %1</source>
         <translation>Не удалось сохранить запись об установке: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the game directory is a link or lies behind one: the installation changes nothing through links.</source>
+        <translation>«%1» в папке игры является ссылкой или находится за ней: установка ничего не меняет через ссылки.</translation>
+    </message>
 </context>
 <context>
     <name>ReplyWatch</name>
@@ -753,6 +761,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
         <translation>Не удалось удалить сохранённую копию «%1».</translation>
+    </message>
+    <message>
+        <source>Could not take back &quot;%1&quot;: a folder on its way in the game directory is a link.</source>
+        <translation>Не удалось вернуть «%1»: папка на пути к нему в папке игры является ссылкой.</translation>
     </message>
 </context>
 <context>

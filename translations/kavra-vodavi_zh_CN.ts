@@ -121,6 +121,10 @@
         <source>Hard-link target is absolute: %1</source>
         <translation>硬链接目标是绝对路径：%1</translation>
     </message>
+    <message>
+        <source>Path is not a plain file name on Windows: %1</source>
+        <translation>路径在 Windows 上不是普通的文件名：%1</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -607,6 +611,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <source>Could not save the record of the installation: %1</source>
         <translation>无法保存安装记录：%1</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; in the game directory is a link or lies behind one: the installation changes nothing through links.</source>
+        <translation>游戏目录中的 &quot;%1&quot; 是链接或位于链接之后：安装不会通过链接更改任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>ReplyWatch</name>
@@ -749,6 +757,10 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Could not remove the kept &quot;%1&quot;.</source>
         <translation>无法删除保留的 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Could not take back &quot;%1&quot;: a folder on its way in the game directory is a link.</source>
+        <translation>无法撤回 &quot;%1&quot;：游戏目录中通往它的某个文件夹是链接。</translation>
     </message>
 </context>
 <context>

@@ -613,7 +613,9 @@ private slots:
         QTest::newRow("a link to another disk, as players move a large game's data") << true;
     }
 
-    // A folder of the game on another file system: originals kept and put back by copy.
+    // A folder of the game on another file system: originals kept and put back by copy. One that
+    // players reach through a link lies outside the game directory: nothing is written there, on
+    // either disk.
     void folderOnAnotherFileSystem()
     {
         QFETCH(bool, linked);
@@ -636,6 +638,14 @@ private slots:
         const TreeWithLinks before = readTreeWithLinks(directory.path());
         const TreeWithLinks diskBefore = readTreeWithLinks(disk.path());
 
+        if (linked) {
+            QCOMPARE(installRecorded(gameDirectory, mod),
+                     QStringLiteral("\"data\" in the game directory is a link or lies behind one: "
+                                    "the installation changes nothing through links."));
+            QCOMPARE(readTreeWithLinks(directory.path()), before);
+            QCOMPARE(readTreeWithLinks(disk.path()), diskBefore);
+            return;
+        }
         QCOMPARE(installRecorded(gameDirectory, mod), QString());
         QCOMPARE(readTree(data).value(QStringLiteral("base.pak")), QByteArray("textured base"));
         QString reason;

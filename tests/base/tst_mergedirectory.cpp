@@ -53,18 +53,18 @@ private slots:
             << merged(game,
                       {{QStringLiteral("sub/"), QByteArray()},
                        {QStringLiteral("sub/kept.txt"), "kept"}});
-        const Tree caseSensitive {
+        // The game reads names without case, as Windows does, under Wine and Proton too.
+        const Tree anyCase {
             {QStringLiteral("upper.DLL"), "1"}, {QStringLiteral("mixed.Dll"), "2"},
             {QStringLiteral("lower.dll"), "3"}, {QStringLiteral("notes"), "4"},
-            {QStringLiteral("Delete"), "5"},    {QStringLiteral("dll"), "6"}};
-        QTest::newRow("names compared case-sensitively")
-            << caseSensitive << game
+            {QStringLiteral("Delete"), "5"},    {QStringLiteral("dll"), "6"},
+            {QStringLiteral("sub/Notes"), "7"}, {QStringLiteral("sub/a.dll.txt"), "8"}};
+        QTest::newRow("names compared as Windows compares them")
+            << anyCase << game
             << merged(game,
-                      {{QStringLiteral("upper.DLL"), "1"},
-                       {QStringLiteral("mixed.Dll"), "2"},
-                       {QStringLiteral("notes"), "4"},
-                       {QStringLiteral("Delete"), "5"},
-                       {QStringLiteral("dll"), "6"}});
+                      {{QStringLiteral("dll"), "6"},
+                       {QStringLiteral("sub/"), QByteArray()},
+                       {QStringLiteral("sub/a.dll.txt"), "8"}});
         QTest::newRow("an existing file is replaced, larger or not")
             << Tree {{QStringLiteral("data/"), QByteArray()},
                      {QStringLiteral("data/base.pak"), "new"}}

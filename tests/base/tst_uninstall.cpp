@@ -6,6 +6,7 @@
 #include "base/installation/InstallationRecord.h"
 #include "base/installation/InstalledMods.h"
 #include "base/installation/ModOverlaps.h"
+#include "base/installation/RecordedInstallation.h"
 #include "base/installation/Uninstall.h"
 #include "base/records/InstalledVersions.h"
 
@@ -296,9 +297,9 @@ private slots:
             gameDirectory.filePath(ownFolderName() + QStringLiteral("/record.json"))));
     }
 
-    // Every name a game file or a mod may have, and every state, comes back from the record as it
-    // was written: a digest is held in memory as its bytes, anything else as its text. The head
-    // reads alone the same.
+    // Every name a game file or a mod may have (one that Windows reads as the file it spells), and
+    // every state, comes back from the record as it was written: a digest is held in memory as its
+    // bytes, anything else as its text. The head reads alone the same.
     void recordKeepsEveryName()
     {
         QTemporaryDir directory;
@@ -312,9 +313,9 @@ private slots:
         const QStringList states {digest, digest.toUpper(), QStringLiteral("other"),
                                   QStringLiteral("ab12"), QString()};
         for (const QString &path :
-             {QStringLiteral("say \"hi\".txt"), QStringLiteral("line\nbreak\tand\x01.txt"),
+             {QStringLiteral("say 'hi'.txt"), QStringLiteral("line\u2028break\u00a0and\u007f.txt"),
               QStringLiteral("d\u00e9j\u00e0/\u6f22\u5b57 \U0001F600.pak"),
-              QStringLiteral("{[,:]}.txt"), QStringLiteral("a.pak")}) {
+              QStringLiteral("{[,;]}.txt"), QStringLiteral("a.pak")}) {
             RecordedFile file;
             file.path = path;
             file.kept = path.startsWith(QLatin1Char('s'));
@@ -325,7 +326,7 @@ private slots:
             written.files.append(file);
         }
         written.createdFolders =
-            QStringList {QStringLiteral("d\u00e9j\u00e0"), QStringLiteral("a \"b\"")};
+            QStringList {QStringLiteral("d\u00e9j\u00e0"), QStringLiteral("a 'b'")};
         QVERIFY(writeInstallationRecord(gameDirectory, QStringLiteral("m"), written));
         InstallationRecord read;
         QString reason;
@@ -474,6 +475,130 @@ private slots:
         QVERIFY(overlappedMods(gameDirectory, texturesMod.id,
                                planMerge(QDir(textures.path()), gameDirectory))
                     .isEmpty());
+    }
+
+    // Players move a folder of the game elsewhere and leave a link in its place: the merge and the
+    // delete list would write and remove through it, outside the game directory. The installation
+    // names the first such path and changes nothing, an update's version before included.
+    void linksInTheGameDirectoryStopTheInstallation_data()
+    {
+        QTest::addColumn<ModArchive>("mod");
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QString>("named");
+
+        const QString id = QStringLiteral("linked");
+        const Tree replacesReadme {{QStringLiteral("readme.txt"), "replaced"}};
+        QTest::newRow("a file of the archive behind a linked folder")
+            << ModArchive {id, {{QStringLiteral("saves/x.sav"), "the mod's"}}, {}} << false
+            << QStringLiteral("saves");
+        QTest::newRow("a deeper linked folder")
+            << ModArchive {id, {{QStringLiteral("data/textures/stone.dds"), "stone"}}, {}} << false
+            << QStringLiteral("data/textures");
+        QTest::newRow("a file that is a link")
+            << ModArchive {id, {{QStringLiteral("settings.ini"), "the mod's"}}, {}} << false
+            << QStringLiteral("settings.ini");
+        QTest::newRow("a line of the delete list behind a linked folder")
+            << ModArchive {id, replacesReadme, "saves/y.sav\n"} << false
+            << QStringLiteral("saves/y.sav");
+        QTest::newRow("a line of the delete list that climbs into a linked folder")
+            << ModArchive {id, replacesReadme, "data/../saves/y.sav\n"} << false
+            << QStringLiteral("saves/y.sav");
+        QTest::newRow("an update whose new version writes behind a linked folder")
+            << ModArchive {id, {{QStringLiteral("saves/x.sav"), "the mod's"}}, {}} << true
+            << QStringLiteral("saves");
+    }
+
+    void linksInTheGameDirectoryStopTheInstallation()
+    {
+        QFETCH(ModArchive, mod);
+        QFETCH(bool, update);
+        QFETCH(QString, named);
+        QTemporaryDir outside;
+        QVERIFY(writeTree(outside.path(),
+                          {{QStringLiteral("saves/y.sav"), "the player's"},
+                           {QStringLiteral("settings.ini"), "the player's"},
+                           {QStringLiteral("textures/"), QByteArray()}}));
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), game));
+        const QDir gameDirectory(directory.path());
+        for (const QString &linked : {QStringLiteral("saves"), QStringLiteral("settings.ini")})
+            QVERIFY(QFile::link(outside.filePath(linked), gameDirectory.filePath(linked)));
+        QVERIFY(QFile::link(outside.filePath(QStringLiteral("textures")),
+                            gameDirectory.filePath(QStringLiteral("data/textures"))));
+        const RecordHead firstVersion = atVersion(QStringLiteral("1.0"));
+        if (update) {
+            QCOMPARE(installRecorded(gameDirectory,
+                                     {mod.id, {{QStringLiteral("readme.txt"), "version 1.0"}}, {}},
+                                     firstVersion),
+                     QString());
+        }
+        const Tree outsideBefore = readTree(outside.path());
+        const Snapshot before = snapshot(directory.path());
+
+        QCOMPARE(installRecorded(gameDirectory, mod, atVersion(QStringLiteral("2.0"))),
+                 QStringLiteral("\"%1\" in the game directory is a link or lies behind one: the "
+                                "installation changes nothing through links.")
+                     .arg(named));
+        QCOMPARE(readTree(outside.path()), outsideBefore);
+        QCOMPARE(snapshot(directory.path()), before);
+        QCOMPARE(installedModVersion(gameDirectory, mod.id),
+                 update ? firstVersion.version : QString());
+    }
+
+    // A patcher runs between opening the record and planning: a link it leaves is found then.
+    void aLinkMadeBeforeThePlanIsFound()
+    {
+        QTemporaryDir outside;
+        QTemporaryDir directory;
+        QVERIFY(writeTree(directory.path(), game));
+        const QDir gameDirectory(directory.path());
+        QTemporaryDir extracted;
+        QVERIFY(writeTree(extracted.path(), {{QStringLiteral("saves/x.sav"), "the mod's"}}));
+        RecordedInstallation installation(gameDirectory, QStringLiteral("patched"),
+                                          QDir(extracted.path()), QString());
+        QVERIFY(installation.open(nullptr));
+        QVERIFY(QFile::link(outside.path(), gameDirectory.filePath(QStringLiteral("saves"))));
+
+        QString reason;
+        QVERIFY(!installation.plan(RecordHead(), &reason));
+        QVERIFY2(reason.startsWith(QLatin1String("\"saves\" in the game directory is a link")),
+                 qPrintable(reason));
+        QCOMPARE(readTree(outside.path()), Tree());
+        QVERIFY(!hasInstallationRecord(gameDirectory, QStringLiteral("patched")));
+    }
+
+    // The player moved a folder the mod wrote into elsewhere and linked it back: Uninstall stops
+    // there, naming the path, and keeps the record; once the folder is back it goes on.
+    void uninstallStopsAtALinkedFolder()
+    {
+        QTemporaryDir directory;
+        const Tree withSaves = with(game, {{QStringLiteral("saves/old.sav"), "the player's"}});
+        QVERIFY(writeTree(directory.path(), withSaves));
+        const QDir gameDirectory(directory.path());
+        const Snapshot original = snapshot(directory.path());
+        const ModArchive savesMod {QStringLiteral("saves"),
+                                   {{QStringLiteral("saves/x.sav"), "the mod's"},
+                                    {QStringLiteral("saves/made/"), QByteArray()}},
+                                   "saves/old.sav\n"};
+        QVERIFY(install(gameDirectory, savesMod));
+        QTemporaryDir outside;
+        const QString moved = outside.filePath(QStringLiteral("saves"));
+        QVERIFY(QDir().rename(gameDirectory.filePath(QStringLiteral("saves")), moved));
+        QVERIFY(QFile::link(moved, gameDirectory.filePath(QStringLiteral("saves"))));
+        const Tree outsideBefore = readTree(outside.path());
+
+        QString reason;
+        QVERIFY(!uninstallRecordedMod(gameDirectory, savesMod.id, &reason));
+        QCOMPARE(reason,
+                 QStringLiteral("Could not take back \"saves/x.sav\": a folder on its way in the "
+                                "game directory is a link."));
+        QCOMPARE(readTree(outside.path()), outsideBefore);
+        QVERIFY(hasInstallationRecord(gameDirectory, savesMod.id));
+
+        QVERIFY(QFile::remove(gameDirectory.filePath(QStringLiteral("saves"))));
+        QVERIFY(QDir().rename(moved, gameDirectory.filePath(QStringLiteral("saves"))));
+        QVERIFY2(uninstallRecordedMod(gameDirectory, savesMod.id, &reason), qPrintable(reason));
+        QCOMPARE(snapshot(directory.path()), original);
     }
 
     // An empty id would name our own folder itself, which holds every mod's record: the record

@@ -304,6 +304,16 @@ private slots:
             << QStringLiteral("ERROR: The record of an earlier installation cannot be used: it is "
                               "damaged.")
             << QStringList {QStringLiteral("Error: ") + installFailed};
+        // A folder players moved elsewhere and linked back ("LINK": to the same name outside).
+        // Found before the patcher runs, and named to the player.
+        QTest::newRow("a folder of the game that is a link: nothing changed")
+            << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_writes_file_mod")),
+                            TestEntry::file("saves/mod.sav", "m")}
+            << with({{QStringLiteral("saves"), "LINK"}})
+            << with({{QStringLiteral("saves"), "LINK"}})
+            << QStringLiteral("ERROR: \"saves\" in the game directory is a link or lies behind "
+                              "one: the installation changes nothing through links.")
+            << QStringList {QStringLiteral("Error: ") + installFailed};
         QTest::newRow("control files that are links are left alone")
             << TestEntries {TestEntry::symbolicLink("NOTES", "/etc/hostname"),
                             TestEntry::file("mod.txt", "m")}
@@ -322,6 +332,17 @@ private slots:
         // elsewhere by its absolute path.
         QTemporaryDir outside;
         QVERIFY(writeTree(outside.path(), {{QStringLiteral("absolute.txt"), "sentinel"}}));
+        const QByteArray link = "LINK";
+        for (auto it = gameBefore.begin(); it != gameBefore.end();) {
+            if (it.value() != link) {
+                ++it;
+                continue;
+            }
+            QVERIFY(writeTree(outside.path(), {{it.key() + QStringLiteral("/player.sav"), "p"}}));
+            QVERIFY(QFile::link(outside.filePath(it.key()), game->filePath(it.key())));
+            it = gameBefore.erase(it);
+        }
+        const Tree outsideBefore = readTree(outside.path());
         const QString beside =
             QFileInfo(game->path()).absolutePath() + QStringLiteral("/outside.txt");
         QFile::remove(beside);
@@ -345,11 +366,15 @@ private slots:
         QVERIFY(install());
 
         Tree expected;
-        for (auto it = gameAfter.begin(); it != gameAfter.end(); ++it)
-            expected.insert(it.key(),
-                            it.value() == "GAME" ? ("Z:" + game->path()).toUtf8() : it.value());
+        for (auto it = gameAfter.begin(); it != gameAfter.end(); ++it) {
+            if (it.value() == link)
+                expected.insert(it.key(), "-> " + QFile::encodeName(outside.filePath(it.key())));
+            else
+                expected.insert(it.key(),
+                                it.value() == "GAME" ? ("Z:" + game->path()).toUtf8() : it.value());
+        }
         QCOMPARE(gameFilesOf(game->path()), expected);
-        QCOMPARE(readTree(outside.path()), Tree({{QStringLiteral("absolute.txt"), "sentinel"}}));
+        QCOMPARE(readTree(outside.path()), outsideBefore);
         QVERIFY(QFile::remove(beside));
         QCOMPARE(this->boxes(), boxes);
         const bool succeeded = lastLine == QLatin1String("Done.");

@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "base/files/RelativePath.h"
+#include "base/files/WindowsName.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -66,6 +67,12 @@ bool confineEntry(archive_entry *entry, const QString &root, QString *reason)
         return failBecause(
             reason,
             QCoreApplication::translate("EntryConfinement", "Path names no file: %1").arg(name));
+    // Windows, and the game under Wine, would read it as another file, a stream or a device.
+    if (!isPlainWindowsPath(name))
+        return failBecause(reason,
+                           QCoreApplication::translate(
+                               "EntryConfinement", "Path is not a plain file name on Windows: %1")
+                               .arg(name));
 
     // libarchive resolves a hard-link target as given, against the working directory.
     if (archive_entry_hardlink(entry)) {

@@ -4,6 +4,7 @@
 #include "base/files/FileChangeJournal.h"
 #include "base/files/OwnFolder.h"
 #include "base/files/RelativePath.h"
+#include "base/files/WindowsName.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -32,7 +33,8 @@ QStringList readDeleteList(const QString &deleteListPath)
     QTextStream lines(&list);
     while (!lines.atEnd()) {
         const QString line = lines.readLine();
-        if (!line.isEmpty() && staysInsideWhenJoined(line) && !isInOwnFolder(line))
+        if (!line.isEmpty() && staysInsideWhenJoined(line) && isPlainWindowsPath(line)
+            && !isInOwnFolder(line))
             paths.append(line);
     }
     return paths;

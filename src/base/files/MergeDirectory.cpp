@@ -6,6 +6,7 @@
 #include "base/files/FileSystemSync.h"
 #include "base/files/OwnFolder.h"
 #include "base/files/WholeFileCopy.h"
+#include "base/files/WindowsName.h"
 #include "base/records/ModArchiveLayout.h"
 
 #include <QDir>
@@ -13,10 +14,12 @@
 
 namespace {
 
+// The game reads names as Windows does: "DINPUT8.DLL" is the mod loader there. A name Windows
+// reads as another file, a stream or a device was refused, with a line, when it was extracted.
 bool isLeftOut(const QString &name)
 {
-    return name.endsWith(QLatin1String(".dll")) || name == deleteListFileName
-        || name == notesFileName;
+    return !isPlainWindowsName(name) || endsLikeOnWindows(name, QStringLiteral(".dll"))
+        || isSameWindowsName(name, deleteListFileName) || isSameWindowsName(name, notesFileName);
 }
 
 bool copyFile(const QString &sourcePath, const QString &targetPath)
@@ -87,7 +90,7 @@ void planLevel(const QDir &source, const QString &prefix, MergePlan *plan)
     const QStringList directories =
         source.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString &name : directories) {
-        if (isOurs(name))
+        if (isOurs(name) || !isPlainWindowsName(name))
             continue;
         plan->steps.append({joined(prefix, name), true});
         planLevel(QDir(source.filePath(name)), prefix + name + QLatin1Char('/'), plan);

@@ -28,9 +28,11 @@ struct MergePlan
 };
 
 // What copying an extracted tree into the game directory does, in the order it does it: files of
-// a folder before its subfolders, depth first. Leaves out hidden entries, library files ("*.dll")
-// and the archive's "DELETE" and "NOTES" at every level, and our own folder at the top. Links are
-// neither followed nor copied. Only the source is read.
+// a folder before its subfolders, depth first. Leaves out hidden entries, names that Windows reads
+// as another file (WindowsName.h), library files ("*.dll") and the archive's "DELETE" and "NOTES"
+// at every level, compared as Windows compares names, and our own folder at the top. Links are
+// neither followed nor copied. Only the source is read: whether a target lies behind a link is
+// for the installation to judge.
 MergePlan planMerge(const QDir &source, const QDir &target);
 
 // How a merge takes each file from its source: a copy leaves the source as it was; a move renames

@@ -1,5 +1,7 @@
 #include "OwnFolder.h"
 
+#include "base/files/WindowsName.h"
+
 #include <QDir>
 
 QString ownFolderName()
@@ -12,5 +14,5 @@ bool isInOwnFolder(const QString &relativePath)
     const QString path =
         QDir::cleanPath(QString(relativePath).replace(QLatin1Char('\\'), QLatin1Char('/')));
     const QString first = path.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty);
-    return first.compare(ownFolderName(), Qt::CaseInsensitive) == 0;
+    return isSameWindowsName(first, ownFolderName());
 }

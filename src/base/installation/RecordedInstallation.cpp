@@ -44,6 +44,8 @@ bool RecordedInstallation::takeBackOtherVersion(
     const QString installed = installedModVersion(gameDirectory, modId);
     if (installed == version)
         return true;
+    if (!changesNothingThroughLinks(reason))
+        return false;
     if (onTakingBack)
         onTakingBack(installed);
     QString uninstallError;
@@ -62,7 +64,7 @@ bool RecordedInstallation::open(QString *reason)
     QString refusal;
     firstOfItsMod = !hasSomethingToUninstall(gameDirectory, modId);
     if (journal.open(&refusal))
-        return true;
+        return changesNothingThroughLinks(reason);
     return failBecause(
         reason,
         QCoreApplication::translate("RecordedInstallation",
@@ -72,6 +74,8 @@ bool RecordedInstallation::open(QString *reason)
 
 bool RecordedInstallation::plan(const RecordHead &head, QString *reason)
 {
+    if (!changesNothingThroughLinks(reason))
+        return false;
     const MergePlan &merge = plannedMerge();
     QStringList mergedPaths;
     QStringList newFolders;
@@ -82,16 +86,11 @@ bool RecordedInstallation::plan(const RecordHead &head, QString *reason)
             newFolders.append(step.relativePath);
     }
     // The delete list runs after the merge: it can remove what stands now or what the merge
-    // writes. A path no record can hold is not removed.
-    if (!deleteListPath.isEmpty()) {
-        const QSet<QString> merged(mergedPaths.cbegin(), mergedPaths.cend());
-        for (const QString &line : readDeleteList(deleteListPath)) {
-            const QString relative = gameDirectory.relativeFilePath(gameDirectory.filePath(line));
-            if (isRecordablePath(relative)
-                && (merged.contains(relative)
-                    || QFileInfo(gameDirectory.filePath(relative)).isFile()))
-                deletedPaths.append(relative);
-        }
+    // writes.
+    const QSet<QString> merged(mergedPaths.cbegin(), mergedPaths.cend());
+    for (const QString &path : listedForDeletion()) {
+        if (merged.contains(path) || QFileInfo(gameDirectory.filePath(path)).isFile())
+            deletedPaths.append(path);
     }
     QString saveError;
     return journal.plan(mergedPaths + deletedPaths, newFolders, head, &saveError)
@@ -103,6 +102,45 @@ const MergePlan &RecordedInstallation::plannedMerge()
     if (!mergePlan)
         mergePlan = planMerge(extracted, gameDirectory);
     return *mergePlan;
+}
+
+const QStringList &RecordedInstallation::listedForDeletion()
+{
+    if (deleteListPaths)
+        return *deleteListPaths;
+    deleteListPaths.emplace();
+    if (deleteListPath.isEmpty())
+        return *deleteListPaths;
+    // A path no record can hold is not removed.
+    for (const QString &line : readDeleteList(deleteListPath)) {
+        const QString relative = gameDirectory.relativeFilePath(gameDirectory.filePath(line));
+        if (isRecordablePath(relative))
+            deleteListPaths->append(relative);
+    }
+    return *deleteListPaths;
+}
+
+bool RecordedInstallation::changesNothingThroughLinks(QString *reason)
+{
+    const QString root = gameDirectory.path();
+    QSet<QString> checkedFolders;
+    const auto refuse = [reason](const QString &path) {
+        return failBecause(reason,
+                           QCoreApplication::translate("RecordedInstallation",
+                                                       "\"%1\" in the game directory is a link or "
+                                                       "lies behind one: the installation changes "
+                                                       "nothing through links.")
+                               .arg(path));
+    };
+    for (const MergeStep &step : plannedMerge().steps) {
+        if (isLinkOrBehindOne(root, step.relativePath, &checkedFolders))
+            return refuse(step.relativePath);
+    }
+    for (const QString &path : listedForDeletion()) {
+        if (isLinkOrBehindOne(root, path, &checkedFolders))
+            return refuse(path);
+    }
+    return true;
 }
 
 RecordedInstallation::MergeResult

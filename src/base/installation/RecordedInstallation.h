@@ -25,18 +25,21 @@ public:
     // version changed is taken back first, as Uninstall would, so that no file the new version
     // lacks stays and every file only the old one replaced is the game's own again. Before open().
     // onTakingBack hears the installed version before it goes. False when it could not be taken
-    // back; its record then names what is left, and nothing of the new version may come.
+    // back; its record then names what is left, and nothing of the new version may come. False
+    // too, with nothing changed, when the new version would change a path through a link.
     bool takeBackOtherVersion(const QString &version, QString *reason,
                               const std::function<void(const QString &)> &onTakingBack = {});
     bool tookBackOtherVersion() const { return otherVersionTakenBack; }
-    // Reads the record of earlier installations. False when it cannot be used; nothing may change.
+    // Reads the record of earlier installations. False when it cannot be used, or when the merge or
+    // the delete list would change a path through a link; nothing may change.
     bool open(QString *reason);
     // No earlier installation of the mod is recorded here: taking it out (Uninstall) gives back
     // the game exactly as it was before this one, so this one may stop half way.
     bool isFirstOfItsMod() const { return firstOfItsMod; }
     // Saves every change the merge and the delete list may make before any is made, with the head:
     // the mod as this installation names it and whether its patcher ran. False when that could not
-    // be saved; nothing may change.
+    // be saved, or when a path to change is a link or lies behind one (a patcher may have made it
+    // since open()); nothing may change.
     bool plan(const RecordHead &head, QString *reason);
 
     // The merge of the extracted files into the game directory, planned once: only the extracted
@@ -55,10 +58,17 @@ public:
     bool applyDeleteList(QString *reason, const StopFlag *stop = nullptr);
 
 private:
+    // The paths that the delete list names and a record can hold, relative to the game directory.
+    const QStringList &listedForDeletion();
+    // False, naming the first, when a path that the merge or the delete list would change is a link
+    // in the game directory or lies behind one: the change would land outside it.
+    bool changesNothingThroughLinks(QString *reason);
+
     QDir gameDirectory;
     QString modId;
     InstallationJournal journal;
     std::optional<MergePlan> mergePlan;
+    std::optional<QStringList> deleteListPaths;
     QStringList deletedPaths; // relative
     QString deleteListPath;
     QDir extracted;

@@ -4,8 +4,9 @@
 #include <QString>
 
 // Whether a path may stand in a record: relative to the game directory, "/" between its parts,
-// none of them empty, "." or "..", no drive letter or backslash, and not in our own folder. A
-// record is read back from the disk, where anything may have changed it.
+// none of them empty, "." or "..", no drive letter or backslash, each a name that Windows reads as
+// the file it spells (WindowsName.h), and not in our own folder. A record is read back from the
+// disk, where anything may have changed it.
 bool isRecordablePath(const QString &path);
 
 // Whether a folder stands at path, not a link.
@@ -19,3 +20,13 @@ bool isRealFolderOrAbsent(const QString &path);
 // checkedFolders and not looked at again.
 bool reachesWithoutLinks(const QString &root, const QString &relativePath,
                          QSet<QString> *checkedFolders);
+
+// Whether a folder from root down to the one that holds relativePath is a link or a junction: the
+// system would carry what is done to the path out of root. Folders found not to be are added to
+// checkedFolders and not looked at again.
+bool liesBehindLink(const QString &root, const QString &relativePath,
+                    QSet<QString> *checkedFolders);
+
+// The same, or the path itself is a link or a junction.
+bool isLinkOrBehindOne(const QString &root, const QString &relativePath,
+                       QSet<QString> *checkedFolders);

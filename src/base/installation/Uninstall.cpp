@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 
 #include <algorithm>
 
@@ -107,6 +108,14 @@ private:
             return true;
         if (RecordedFile *above = laterWriterOver(entry))
             return handOver(entry, above);
+        // A folder on the way that the player has since made a link would take the change out of
+        // the game directory: the player is to put it back first.
+        if (liesBehindLink(gameDirectory.path(), entry.path, &checkedFolders))
+            return fail(
+                QCoreApplication::translate("Uninstall",
+                                            "Could not take back \"%1\": a folder on its way "
+                                            "in the game directory is a link."),
+                entry.path);
         const FileState now = fileStateOf(path);
         if (entry.kept && !standsAt(kept)) {
             // Handed over before, or its original is lost: then it cannot come back.
@@ -209,7 +218,8 @@ private:
             return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
         });
         for (const QString &folder : folders) {
-            if (!isRealFolder(gameDirectory.filePath(folder)))
+            if (!isRealFolder(gameDirectory.filePath(folder))
+                || liesBehindLink(gameDirectory.path(), folder, &checkedFolders))
                 continue;
             if (gameDirectory.rmdir(folder)) {
                 noteChange();
@@ -238,6 +248,7 @@ private:
     QString modId;
     QMap<QString, InstallationRecord> others;
     QString aboveId;
+    QSet<QString> checkedFolders; // found not to be links
     UninstallOutcome outcome;
 };
 
