@@ -26,9 +26,10 @@ void addCatalogueTab(QTabWidget *tabs, QPushButton *installButton,
     const int index = tabs->addTab(page, QString());
     tabs->tabBar()->setTabData(index, category.name);
     showCatalogueTabTitle(tabs, index, std::nullopt);
+    // A page joins the end of the window's focus chain, and stands for its table there: Tab
+    // should reach Install after the table.
+    QWidget::setTabOrder(page, installButton);
     page->whenFormMade([tabs, installButton, page, canUninstall, uninstall](QTableView *table) {
-        // A table joins the end of the window's focus chain; Tab should reach Install after it.
-        QWidget::setTabOrder(table, installButton);
         table->setModel(catalogueRowsOfPage(page));
         table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
         // The catalogue's order until the player clicks a header.

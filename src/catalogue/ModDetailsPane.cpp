@@ -21,6 +21,11 @@ void ModDetailsPane::follow(QTabWidget *tabs)
     followedTabs = tabs;
     connect(tabs, &QTabWidget::currentChanged, this, &ModDetailsPane::followCurrentTable,
             Qt::UniqueConnection);
+    // Tab reads the notes after the tables and before what follows them (Install), as the pane
+    // stands on screen; the other pages' tables are hidden, so Tab passes them by. The last page
+    // stands for its table, made or not (ModlistTabWidget).
+    if (QWidget *lastPage = tabs->widget(tabs->count() - 1))
+        setTabOrder(lastPage, ui.modNotesView);
     followCurrentTable();
 }
 
@@ -28,18 +33,10 @@ void ModDetailsPane::follow(QTabWidget *tabs)
 // screen: the others are not looked at.
 void ModDetailsPane::followCurrentTable()
 {
-    QTableView *table = followedTabs ? currentModlistTable(followedTabs) : nullptr;
-    if (table && table->selectionModel()) {
+    const QTableView *table = followedTabs ? currentModlistTable(followedTabs) : nullptr;
+    if (table && table->selectionModel())
         connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &ModDetailsPane::showSelectedMod, Qt::UniqueConnection);
-        // Tab reads the notes after the table and before what follows it (Install), as the pane
-        // stands on screen; the other pages' tables are hidden, so Tab passes them by.
-        if (table->nextInFocusChain() != ui.modNotesView) {
-            QWidget *afterTable = table->nextInFocusChain();
-            setTabOrder(table, ui.modNotesView);
-            setTabOrder(ui.modNotesView, afterTable);
-        }
-    }
     showSelectedMod();
 }
 

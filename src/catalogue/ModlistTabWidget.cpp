@@ -7,9 +7,11 @@ ModlistTabWidget::ModlistTabWidget(QWidget *parent) : QWidget(parent), onDemand(
     makeForm();
 }
 
+// Until its table is made, the page holds the table's place in the window's focus chain.
 ModlistTabWidget::ModlistTabWidget(FormOnDemand) : QWidget(nullptr), onDemand(true)
 {
     setObjectName(QStringLiteral("ModlistTabWidget"));
+    setFocusPolicy(Qt::TabFocus);
 }
 
 ModlistTabWidget *ModlistTabWidget::withFormOnDemand()
@@ -44,8 +46,15 @@ void ModlistTabWidget::makeForm()
         return;
     const QRect placed = geometry();
     ui.setupUi(this);
-    if (onDemand)
+    if (onDemand) {
         setGeometry(placed);
+        // Made last, the table joined the end of the focus chain.
+        setTabOrder(this, ui.modlistTable);
+        setFocusProxy(ui.modlistTable);
+        // Made on a page on screen, it would show only a turn later: the key or click that
+        // follows the switch of tabs must find it.
+        ui.modlistTable->show();
+    }
     formMade = true;
     if (prepareTable)
         std::exchange(prepareTable, nullptr)(ui.modlistTable);

@@ -9,7 +9,8 @@
 // The page of one catalogue category: a table named "modlistTable" that fills the page. Users
 // find the table by name (findModlistTable), so the page offers nothing else. A page of the
 // catalogue makes its form only when it is first shown or its table is looked for: a thousand
-// categories show at once, and only the pages a player opens cost a table.
+// categories show at once, and only the pages a player opens cost a table. Such a page stands for
+// its table in the focus chain: the table takes the page's place once made.
 class ModlistTabWidget : public QWidget
 {
     Q_OBJECT
