@@ -636,6 +636,14 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
         <source>The server&apos;s certificate was refused: %1</source>
         <translation>Das Zertifikat des Servers wurde abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>The server did not complete the head of its answer within %1 seconds.</source>
+        <translation>Der Server hat den Kopf seiner Antwort nicht innerhalb von %1 Sekunden abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>The head of the server&apos;s answer is larger than %1.</source>
+        <translation>Der Kopf der Antwort des Servers ist größer als %1.</translation>
+    </message>
 </context>
 <context>
     <name>SelfUpdateJob</name>
@@ -713,6 +721,14 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
     <message>
         <source>The update&apos;s address is not a secure address of the server: %1</source>
         <translation>Die Adresse des Updates ist keine sichere Adresse des Servers: %1</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 categories are shown.</source>
+        <translation>Nur die ersten %L1 der %L2 Kategorien des Katalogs werden angezeigt.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 mods are shown.</source>
+        <translation>Nur die ersten %L1 der %L2 Mods des Katalogs werden angezeigt.</translation>
     </message>
 </context>
 <context>

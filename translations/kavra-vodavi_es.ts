@@ -636,6 +636,14 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
         <source>The server&apos;s certificate was refused: %1</source>
         <translation>Se rechazó el certificado del servidor: %1</translation>
     </message>
+    <message>
+        <source>The server did not complete the head of its answer within %1 seconds.</source>
+        <translation>El servidor no completó la cabecera de su respuesta en %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The head of the server&apos;s answer is larger than %1.</source>
+        <translation>La cabecera de la respuesta del servidor ocupa más de %1.</translation>
+    </message>
 </context>
 <context>
     <name>SelfUpdateJob</name>
@@ -713,6 +721,14 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     <message>
         <source>The update&apos;s address is not a secure address of the server: %1</source>
         <translation>La dirección de la actualización no es una dirección segura del servidor: %1</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 categories are shown.</source>
+        <translation>Solo se muestran las primeras %L1 de las %L2 categorías del catálogo.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 mods are shown.</source>
+        <translation>Solo se muestran los primeros %L1 de los %L2 mods del catálogo.</translation>
     </message>
 </context>
 <context>

@@ -636,6 +636,14 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
         <source>The server&apos;s certificate was refused: %1</source>
         <translation>Le certificat du serveur a été refusé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The server did not complete the head of its answer within %1 seconds.</source>
+        <translation>Le serveur n&apos;a pas terminé l&apos;en-tête de sa réponse en %1 secondes.</translation>
+    </message>
+    <message>
+        <source>The head of the server&apos;s answer is larger than %1.</source>
+        <translation>L&apos;en-tête de la réponse du serveur dépasse %1.</translation>
+    </message>
 </context>
 <context>
     <name>SelfUpdateJob</name>
@@ -713,6 +721,14 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
     <message>
         <source>The update&apos;s address is not a secure address of the server: %1</source>
         <translation>L&apos;adresse de la mise à jour n&apos;est pas une adresse sécurisée du serveur : %1</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 categories are shown.</source>
+        <translation>Seules les %L1 premières des %L2 catégories du catalogue sont affichées.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 mods are shown.</source>
+        <translation>Seuls les %L1 premiers des %L2 mods du catalogue sont affichés.</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,14 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
         <source>The server&apos;s certificate was refused: %1</source>
         <translation>Certyfikat serwera został odrzucony: %1</translation>
     </message>
+    <message>
+        <source>The server did not complete the head of its answer within %1 seconds.</source>
+        <translation>Serwer nie dokończył nagłówka odpowiedzi w ciągu %1 s.</translation>
+    </message>
+    <message>
+        <source>The head of the server&apos;s answer is larger than %1.</source>
+        <translation>Nagłówek odpowiedzi serwera jest większy niż %1.</translation>
+    </message>
 </context>
 <context>
     <name>SelfUpdateJob</name>
@@ -715,6 +723,14 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
     <message>
         <source>The update&apos;s address is not a secure address of the server: %1</source>
         <translation>Adres aktualizacji nie jest bezpiecznym adresem serwera: %1</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 categories are shown.</source>
+        <translation>Wyświetlono tylko pierwsze %L1 z %L2 kategorii katalogu.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 mods are shown.</source>
+        <translation>Wyświetlono tylko pierwsze %L1 z %L2 modów katalogu.</translation>
     </message>
 </context>
 <context>

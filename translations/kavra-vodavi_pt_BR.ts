@@ -636,6 +636,14 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
         <source>The server&apos;s certificate was refused: %1</source>
         <translation>O certificado do servidor foi recusado: %1</translation>
     </message>
+    <message>
+        <source>The server did not complete the head of its answer within %1 seconds.</source>
+        <translation>O servidor não completou o cabeçalho da resposta em %1 segundos.</translation>
+    </message>
+    <message>
+        <source>The head of the server&apos;s answer is larger than %1.</source>
+        <translation>O cabeçalho da resposta do servidor é maior que %1.</translation>
+    </message>
 </context>
 <context>
     <name>SelfUpdateJob</name>
@@ -713,6 +721,14 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     <message>
         <source>The update&apos;s address is not a secure address of the server: %1</source>
         <translation>O endereço da atualização não é um endereço seguro do servidor: %1</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 categories are shown.</source>
+        <translation>Apenas as primeiras %L1 das %L2 categorias do catálogo são exibidas.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 mods are shown.</source>
+        <translation>Apenas os primeiros %L1 dos %L2 mods do catálogo são exibidos.</translation>
     </message>
 </context>
 <context>

@@ -638,6 +638,14 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <source>The server&apos;s certificate was refused: %1</source>
         <translation>Сертификат сервера отклонён: %1</translation>
     </message>
+    <message>
+        <source>The server did not complete the head of its answer within %1 seconds.</source>
+        <translation>Сервер не завершил заголовок ответа за %1 сек.</translation>
+    </message>
+    <message>
+        <source>The head of the server&apos;s answer is larger than %1.</source>
+        <translation>Заголовок ответа сервера больше %1.</translation>
+    </message>
 </context>
 <context>
     <name>SelfUpdateJob</name>
@@ -715,6 +723,14 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>The update&apos;s address is not a secure address of the server: %1</source>
         <translation>Адрес обновления не является защищённым адресом сервера: %1</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 categories are shown.</source>
+        <translation>Показаны только первые %L1 из %L2 категорий каталога.</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 mods are shown.</source>
+        <translation>Показаны только первые %L1 из %L2 модов каталога.</translation>
     </message>
 </context>
 <context>

@@ -634,6 +634,14 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <source>The server&apos;s certificate was refused: %1</source>
         <translation>服务器的证书被拒绝：%1</translation>
     </message>
+    <message>
+        <source>The server did not complete the head of its answer within %1 seconds.</source>
+        <translation>服务器未在 %1 秒内发完响应头。</translation>
+    </message>
+    <message>
+        <source>The head of the server&apos;s answer is larger than %1.</source>
+        <translation>服务器的响应头超过了 %1。</translation>
+    </message>
 </context>
 <context>
     <name>SelfUpdateJob</name>
@@ -711,6 +719,14 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>The update&apos;s address is not a secure address of the server: %1</source>
         <translation>更新的地址不是服务器的安全地址：%1</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 categories are shown.</source>
+        <translation>仅显示模组列表 %L2 个分类中的前 %L1 个。</translation>
+    </message>
+    <message>
+        <source>Only the first %L1 of the catalogue&apos;s %L2 mods are shown.</source>
+        <translation>仅显示模组列表 %L2 个模组中的前 %L1 个。</translation>
     </message>
 </context>
 <context>

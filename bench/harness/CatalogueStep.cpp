@@ -2,12 +2,16 @@
 #include "EventWait.h"
 #include "Steps.h"
 #include "TlsTestServer.h"
+#include "WindowThreadWatch.h"
+#include "catalogue/ModlistTableLookup.h"
 
+#include <QItemSelectionModel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTableView>
 #include <QtTest>
 
 #include <cstdio>
@@ -40,18 +44,35 @@ QByteArray catalogueDocument(int mods)
     return QJsonDocument(document).toJson(QJsonDocument::Compact);
 }
 
-} // namespace
-
-// From the moment the last byte of the catalogue document is sent to "Ready.": the server holds
-// that byte back until the rest has surely arrived.
-StepTime timeCatalogueReply(const QStringList &arguments)
+// One mod in each of that many categories.
+QByteArray categoriesDocument(int count)
 {
-    const int mods = arguments.at(0).toInt();
-    QSettings settings;
-    for (int i = 0; i < installedMods; ++i)
-        settings.setValue(QStringLiteral("installed/") + modId(i * 7), QStringLiteral("1.0"));
+    QJsonArray document;
+    for (int category = 0; category < count; ++category) {
+        const QJsonObject mod {{QStringLiteral("id"), modId(category)},
+                               {QStringLiteral("displayName"), QStringLiteral("Mod")},
+                               {QStringLiteral("version"), QStringLiteral("1.0")}};
+        document.append(
+            QJsonObject {{QStringLiteral("name"), QStringLiteral("Category %1").arg(category)},
+                         {QStringLiteral("mods"), QJsonArray {mod}}});
+    }
+    return QJsonDocument(document).toJson(QJsonDocument::Compact);
+}
 
-    TestResponse catalogue = TestResponse::ok(catalogueDocument(mods));
+// The start-up's end: "Ready.", or the warning that the catalogue was cut.
+bool startupEnded(KavraVodavi *window)
+{
+    const QString line = statusLine(window);
+    return line == QLatin1String("Ready.") || line.startsWith(QLatin1String("WARN: "));
+}
+
+// From the moment the last byte of the catalogue document is sent to the start-up's end: the
+// server holds that byte back until the rest has surely arrived. The window thread's longest wait
+// goes to stderr, counted on for a second after what follows the end, when given.
+StepTime timeCatalogueDocument(const QByteArray &document,
+                               const std::function<void(KavraVodavi *)> &afterTheEnd = {})
+{
+    TestResponse catalogue = TestResponse::ok(document);
     catalogue.holdAfter = catalogue.body.size() - 1;
     routeStartupExchange(catalogue);
     const TestGameDirectory game;
@@ -70,15 +91,58 @@ StepTime timeCatalogueReply(const QStringList &arguments)
 
     QElapsedTimer timer;
     timer.start();
+    const WindowThreadWatch watch([&] { return statusLine(window.get()); });
     apiTestServer().releaseHeld();
-    const bool ready =
-        runEventsUntil([&] { return statusLine(window.get()) == QLatin1String("Ready."); }, 600000);
+    const bool ready = runEventsUntil([&] { return startupEnded(window.get()); }, 600000);
     const double seconds = secondsOf(timer);
+    if (ready && afterTheEnd) {
+        afterTheEnd(window.get());
+        runEventsUntil([] { return false; }, 1000);
+    }
+    std::fprintf(stderr, "window thread longest wait: %lld ms after \"%s\", ended with \"%s\"\n",
+                 watch.longestWaitMs(), qPrintable(watch.shownBeforeLongestWait()),
+                 qPrintable(statusLine(window.get())));
     if (!ready) {
         std::fprintf(stderr, "not ready: %s\n", qPrintable(statusLine(window.get())));
         return std::nullopt;
     }
     return seconds;
+}
+
+} // namespace
+
+StepTime timeCatalogueReply(const QStringList &arguments)
+{
+    QSettings settings;
+    for (int i = 0; i < installedMods; ++i)
+        settings.setValue(QStringLiteral("installed/") + modId(i * 7), QStringLiteral("1.0"));
+    return timeCatalogueDocument(catalogueDocument(arguments.at(0).toInt()));
+}
+
+StepTime timeManyCategories(const QStringList &arguments)
+{
+    return timeCatalogueDocument(categoriesDocument(arguments.at(0).toInt()));
+}
+
+// The catalogue's "notes" of a mod, that many characters on one line, shown as its row is
+// selected.
+StepTime timeCatalogueNotes(const QStringList &arguments)
+{
+    const QJsonObject mod {
+        {QStringLiteral("id"), QStringLiteral("noted")},
+        {QStringLiteral("displayName"), QStringLiteral("Noted")},
+        {QStringLiteral("version"), QStringLiteral("1.0")},
+        {QStringLiteral("notes"), QString(arguments.at(0).toInt(), QLatin1Char('n'))}};
+    const QJsonObject category {{QStringLiteral("name"), QStringLiteral("Maps")},
+                                {QStringLiteral("mods"), QJsonArray {mod}}};
+    return timeCatalogueDocument(
+        QJsonDocument(QJsonArray {category}).toJson(QJsonDocument::Compact),
+        [](KavraVodavi *window) {
+            QTableView *table = currentModlistTable(tabsOf(*window));
+            table->selectionModel()->select(table->model()->index(0, 0),
+                                            QItemSelectionModel::ClearAndSelect
+                                                | QItemSelectionModel::Rows);
+        });
 }
 
 // One keystroke in the search field, the mean of a word typed letter by letter and of the Esc that

@@ -20,6 +20,12 @@ StepTime timeInstallChain(const QStringList &arguments); // API host, mod id
 StepTime timeUpdateChain(const QStringList &arguments); // API host, mod id
 StepTime timeCatalogueReply(const QStringList &arguments); // number of mods
 StepTime timeSearchKeystroke(const QStringList &arguments); // number of mods
+// What a server could send to freeze the window (OversizeSteps.cpp); each prints the window
+// thread's longest wait.
+StepTime timeManyCategories(const QStringList &arguments); // number of categories
+StepTime timeCatalogueNotes(const QStringList &arguments); // characters
+StepTime timeArchiveNotes(const QStringList &arguments); // bytes
+StepTime timeEndlessHead(const QStringList &arguments); // none
 
 inline double secondsOf(const QElapsedTimer &timer)
 {

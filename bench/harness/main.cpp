@@ -45,6 +45,10 @@ const std::map<QString, Command> &commands()
         {QStringLiteral("update-chain"), {2, "API_HOST MOD_ID", timeUpdateChain}},
         {QStringLiteral("catalogue"), {1, "MODS", timeCatalogueReply}},
         {QStringLiteral("search"), {1, "MODS", timeSearchKeystroke}},
+        {QStringLiteral("categories"), {1, "CATEGORIES", timeManyCategories}},
+        {QStringLiteral("catalogue-notes"), {1, "CHARACTERS", timeCatalogueNotes}},
+        {QStringLiteral("archive-notes"), {1, "BYTES", timeArchiveNotes}},
+        {QStringLiteral("endless-head"), {0, "", timeEndlessHead}},
         {QStringLiteral("make-archive"), {5, "PATH FORMAT FILTER FILES BYTES", makeArchive}},
     };
     return table;

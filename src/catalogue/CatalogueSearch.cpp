@@ -1,6 +1,7 @@
 #include "CatalogueSearch.h"
 
 #include "catalogue/CatalogueTab.h"
+#include "catalogue/ManyTabChanges.h"
 #include "catalogue/ModlistFilter.h"
 #include "catalogue/ModlistTableLookup.h"
 
@@ -51,9 +52,12 @@ void offerCatalogueSearch(QLineEdit *field, QTabWidget *tabs, QPushButton *insta
 
 void searchCatalogue(QTabWidget *tabs, QPushButton *installButton, const QString &text)
 {
+    const ManyTabChanges retitling(tabs);
     for (int page = 0; page < tabs->count(); ++page) {
-        const QTableView *table = findModlistTable(tabs->widget(page));
-        auto *rows = table ? qobject_cast<ModlistFilter *>(table->model()) : nullptr;
+        // A page never searched needs no filter to show all its rows.
+        QWidget *category = tabs->widget(page);
+        ModlistFilter *rows =
+            text.isEmpty() ? madeRowsOfPage(category) : catalogueRowsOfPage(category);
         if (!rows)
             continue;
         rows->setSearchText(text);

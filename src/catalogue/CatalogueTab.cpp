@@ -1,5 +1,6 @@
 #include "CatalogueTab.h"
 
+#include "base/records/Catalogue.h"
 #include "catalogue/InstallButtonRule.h"
 #include "catalogue/ModlistFilter.h"
 #include "catalogue/ModlistModel.h"
@@ -8,36 +9,56 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QJsonArray>
 #include <QLocale>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 
-void addCatalogueTab(QTabWidget *tabs, QPushButton *installButton, const QString &title,
-                     const QJsonArray &mods, const UninstallPossible &canUninstall,
+void addCatalogueTab(QTabWidget *tabs, QPushButton *installButton,
+                     const CatalogueCategory &category, const UninstallPossible &canUninstall,
                      const UninstallCommand &uninstall)
 {
-    auto *page = new ModlistTabWidget;
+    ModlistTabWidget *page = ModlistTabWidget::withFormOnDemand();
+    // The page owns the model, and the filter over it once made: the window deletes them with
+    // the page when it loads the catalogue again.
+    (new ModlistModel(category))->setParent(page);
     const int index = tabs->addTab(page, QString());
-    tabs->tabBar()->setTabData(index, title);
+    tabs->tabBar()->setTabData(index, category.name);
     showCatalogueTabTitle(tabs, index, std::nullopt);
-    QTableView *table = findModlistTable(page);
-    // A page joins the end of the window's focus chain; Tab should reach Install after the table.
-    QWidget::setTabOrder(table, installButton);
-    // Not owned by the table; the window deletes the filter, and with it the category's model,
-    // when it loads the catalogue again.
-    table->setModel(new ModlistFilter(new ModlistModel(mods)));
-    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    // The catalogue's order until the player clicks a header.
-    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    table->setSortingEnabled(true);
-    QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, installButton,
-                     [installButton](const QItemSelection &selected) {
-                         applyInstallButtonRuleForSelection(installButton, selected);
-                     });
-    offerUninstallMenu(tabs, table, canUninstall, uninstall);
+    // A page joins the end of the window's focus chain, and stands for its table there: Tab
+    // should reach Install after the table.
+    QWidget::setTabOrder(page, installButton);
+    page->whenFormMade([tabs, installButton, page, canUninstall, uninstall](QTableView *table) {
+        table->setModel(catalogueRowsOfPage(page));
+        table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        // The catalogue's order until the player clicks a header.
+        table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        table->setSortingEnabled(true);
+        QObject::connect(table->selectionModel(), &QItemSelectionModel::selectionChanged,
+                         installButton, [installButton](const QItemSelection &selected) {
+                             applyInstallButtonRuleForSelection(installButton, selected);
+                         });
+        offerUninstallMenu(tabs, table, canUninstall, uninstall);
+    });
+}
+
+ModlistFilter *madeRowsOfPage(QWidget *page)
+{
+    return page ? page->findChild<ModlistFilter *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+// Made when first needed: a filter costs a tenth of a millisecond, a thousand of them a pause.
+ModlistFilter *catalogueRowsOfPage(QWidget *page)
+{
+    if (ModlistFilter *rows = madeRowsOfPage(page))
+        return rows;
+    ModlistModel *mods = catalogueModelOfPage(page);
+    if (!mods)
+        return nullptr;
+    auto *rows = new ModlistFilter(mods);
+    rows->setParent(page);
+    return rows;
 }
 
 void showCatalogueTabTitle(QTabWidget *tabs, int page, std::optional<int> matches)

@@ -3,6 +3,7 @@
 #include "base/records/ModDetails.h"
 #include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTableLookup.h"
+#include "catalogue/NotesView.h"
 
 #include <QItemSelectionModel>
 #include <QLocale>
@@ -18,23 +19,24 @@ ModDetailsPane::ModDetailsPane(QWidget *parent) : QWidget(parent)
 void ModDetailsPane::follow(QTabWidget *tabs)
 {
     followedTabs = tabs;
-    connect(tabs, &QTabWidget::currentChanged, this, &ModDetailsPane::showSelectedMod,
+    connect(tabs, &QTabWidget::currentChanged, this, &ModDetailsPane::followCurrentTable,
             Qt::UniqueConnection);
-    QTableView *lastTable = nullptr;
-    for (int page = 0; page < tabs->count(); ++page) {
-        QTableView *table = findModlistTable(tabs->widget(page));
-        if (table && table->selectionModel())
-            connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                    &ModDetailsPane::showSelectedMod, Qt::UniqueConnection);
-        lastTable = table ? table : lastTable;
-    }
-    // Tab reads the notes after the table and before what follows the tables (Install), as the
-    // pane stands on screen; the other pages' tables are hidden, so Tab passes them by.
-    if (lastTable && lastTable->nextInFocusChain() != ui.modNotesView) {
-        QWidget *afterTables = lastTable->nextInFocusChain();
-        setTabOrder(lastTable, ui.modNotesView);
-        setTabOrder(ui.modNotesView, afterTables);
-    }
+    // Tab reads the notes after the tables and before what follows them (Install), as the pane
+    // stands on screen; the other pages' tables are hidden, so Tab passes them by. The last page
+    // stands for its table, made or not (ModlistTabWidget).
+    if (QWidget *lastPage = tabs->widget(tabs->count() - 1))
+        setTabOrder(lastPage, ui.modNotesView);
+    followCurrentTable();
+}
+
+// Only the table on screen can change its selection, and pages make their tables as they come on
+// screen: the others are not looked at.
+void ModDetailsPane::followCurrentTable()
+{
+    const QTableView *table = followedTabs ? currentModlistTable(followedTabs) : nullptr;
+    if (table && table->selectionModel())
+        connect(table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &ModDetailsPane::showSelectedMod, Qt::UniqueConnection);
     showSelectedMod();
 }
 
@@ -48,5 +50,5 @@ void ModDetailsPane::showSelectedMod()
     ui.modSizeLabel->setText(
         details.size ? tr("Size: %1").arg(QLocale().formattedDataSize(*details.size)) : QString());
     ui.modNotesView->setVisible(details.notes.has_value());
-    ui.modNotesView->setPlainText(details.notes.value_or(QString()));
+    showNotes(ui.modNotesView, details.notes.value_or(QString()));
 }

@@ -18,11 +18,12 @@ class ModDetailsPane : public QWidget
 public:
     explicit ModDetailsPane(QWidget *parent = nullptr);
 
-    // Follows the tabs' current page and the selection of every page now on them. Call it again
-    // once pages were added; what it already follows it does not follow twice.
+    // Follows the tabs' current page and the selection of its table. Call it again once pages were
+    // added; what it already follows it does not follow twice.
     void follow(QTabWidget *tabs);
 
 private:
+    void followCurrentTable();
     void showSelectedMod();
 
     Ui::ModDetailsPane ui;

@@ -1,5 +1,6 @@
 #include "ModlistModel.h"
 
+#include "base/records/CatalogueBounds.h"
 #include "base/records/InstalledVersions.h"
 #include "base/records/VisibleText.h"
 
@@ -10,14 +11,24 @@
 
 #include <utility>
 
-ModlistModel::ModlistModel(QJsonArray mods) : QAbstractTableModel(nullptr)
+namespace {
+
+// A version recorded here, which an earlier catalogue may have given beyond today's bound.
+QString shownVersion(const QString &installed)
 {
-    modRecords.reserve(mods.size());
-    modDetails.reserve(mods.size());
-    for (const QJsonValue &mod : qAsConst(mods)) {
-        modRecords.append(modFromJson(mod));
-        modDetails.append(modDetailsFromJson(mod));
-    }
+    return visibleText(cutToBound(installed, CatalogueBounds::nameLength));
+}
+
+} // namespace
+
+ModlistModel::ModlistModel(const CatalogueCategory &category)
+    : QAbstractTableModel(nullptr), modRecords(category.mods), modDetails(category.details)
+{
+}
+
+ModlistModel::ModlistModel(const QJsonArray &mods)
+    : ModlistModel(catalogueCategory(QString(), mods))
+{
 }
 
 // A table's cells have no children: only the root has rows and columns.
@@ -51,7 +62,7 @@ QVariant ModlistModel::data(const QModelIndex &index, int role) const
         return visibleText(mod.version);
     case 2: {
         const QVariant installed = installedVersion(mod.id);
-        return installed.isValid() ? visibleText(installed.toString()) : installed;
+        return installed.isValid() ? shownVersion(installed.toString()) : installed;
     }
     default:
         return QVariant();
@@ -65,7 +76,7 @@ QVariant ModlistModel::updateMark(const Mod &mod, int role) const
         return QVariant();
     if (role == Qt::DecorationRole)
         return QApplication::style()->standardIcon(QStyle::SP_ArrowUp);
-    return tr("Installed %1; %2 available").arg(visibleText(*installed), visibleText(mod.version));
+    return tr("Installed %1; %2 available").arg(shownVersion(*installed), visibleText(mod.version));
 }
 
 void ModlistModel::showInstalledHere(const InstalledVersionsHere &installed)

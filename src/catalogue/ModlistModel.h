@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/records/Catalogue.h"
 #include "base/records/Mod.h"
 #include "base/records/ModDetails.h"
 #include "catalogue/InstalledVersionsHere.h"
@@ -22,7 +23,10 @@ class ModlistModel : public QAbstractTableModel
 public:
     enum Role { ModDetailsRole = Qt::UserRole + 1 };
 
-    explicit ModlistModel(QJsonArray mods);
+    // The rows of a category read off the window's thread.
+    explicit ModlistModel(const CatalogueCategory &category);
+    // The rows of a "mods" array.
+    explicit ModlistModel(const QJsonArray &mods);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

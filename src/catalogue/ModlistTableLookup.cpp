@@ -1,5 +1,8 @@
 #include "ModlistTableLookup.h"
 
+#include "catalogue/ModlistModel.h"
+#include "catalogue/ModlistTabWidget.h"
+
 #include <QAbstractProxyModel>
 #include <QItemSelectionModel>
 #include <QTabWidget>
@@ -7,10 +10,17 @@
 
 QTableView *findModlistTable(QWidget *page)
 {
+    if (auto *catalogue = qobject_cast<ModlistTabWidget *>(page))
+        return catalogue->table();
     if (!page)
         return nullptr;
     return page->findChild<QTableView *>(QStringLiteral("modlistTable"),
                                          Qt::FindChildrenRecursively);
+}
+
+ModlistModel *catalogueModelOfPage(QWidget *page)
+{
+    return page ? page->findChild<ModlistModel *>() : nullptr;
 }
 
 QTableView *currentModlistTable(QTabWidget *tabs)

@@ -7,13 +7,18 @@
 
 #include <optional>
 
+class ModlistModel;
 class QAbstractItemModel;
 class QTabWidget;
 class QTableView;
 class QWidget;
 
-// The catalogue table of a tab page, found by object name anywhere under the page.
+// The catalogue table of a tab page, found by object name anywhere under the page; a catalogue
+// page makes it now if it had not (ModlistTabWidget).
 QTableView *findModlistTable(QWidget *page);
+
+// The catalogue's own model of a tab page, whether its table was made or not.
+ModlistModel *catalogueModelOfPage(QWidget *page);
 
 // The catalogue table of the current tab, or null when there is no page or no table.
 QTableView *currentModlistTable(QTabWidget *tabs);

@@ -1,12 +1,12 @@
 #include "RowRefresh.h"
 
 #include "base/records/Mod.h"
+#include "catalogue/ModlistModel.h"
 #include "catalogue/ModlistTableLookup.h"
 
 #include <QAbstractItemModel>
 #include <QPersistentModelIndex>
 #include <QTabWidget>
-#include <QTableView>
 
 void refreshRow(const QPersistentModelIndex &row)
 {
@@ -22,9 +22,8 @@ void refreshRow(const QPersistentModelIndex &row)
 void refreshRowsOf(QTabWidget *tabs, const QString &modId)
 {
     for (int page = 0; page < tabs->count(); ++page) {
-        const QTableView *table = findModlistTable(tabs->widget(page));
         // Every row, those a search hides included, and in an order no sort changes meanwhile.
-        const QAbstractItemModel *model = table ? catalogueModelOf(table) : nullptr;
+        const ModlistModel *model = catalogueModelOfPage(tabs->widget(page));
         for (int row = 0; model && row < model->rowCount(); ++row) {
             const QModelIndex index = model->index(row, 0);
             if (index.data(Qt::UserRole).value<Mod>().id == modId)

@@ -6,15 +6,13 @@
 
 #include <QSet>
 #include <QTabWidget>
-#include <QTableView>
 
 QList<Mod> markUpdates(QTabWidget *tabs, const InstalledVersionsHere &installed)
 {
     QList<Mod> updates;
     QSet<QString> listed;
     for (int page = 0; page < tabs->count(); ++page) {
-        const QTableView *table = findModlistTable(tabs->widget(page));
-        auto *model = table ? dynamic_cast<ModlistModel *>(catalogueModelOf(table)) : nullptr;
+        ModlistModel *model = catalogueModelOfPage(tabs->widget(page));
         if (!model)
             continue;
         model->showInstalledHere(installed);

@@ -6,6 +6,7 @@
 #include "base/installation/RecordedInstallation.h"
 #include "base/installation/StagingFolder.h"
 #include "base/installation/Uninstall.h"
+#include "base/records/CatalogueBounds.h"
 #include "base/records/InstalledVersions.h"
 #include "base/records/ModArchiveLayout.h"
 #include "base/records/VisibleText.h"
@@ -212,9 +213,11 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
                 return outcome;
             }
             const QString notesPath = QDir(extracted->path()).filePath(notesFileName);
+            // One character past the bound tells whether there were more.
             QString notes;
-            if (isControlFile(notesPath) && readTextFile(notesPath, &notes))
-                outcome.notes = notes;
+            if (isControlFile(notesPath)
+                && readTextFileStart(notesPath, CatalogueBounds::notesLength + 1, &notes))
+                outcome.notes = cutToBound(notes, CatalogueBounds::notesLength);
             return outcome;
         },
         [this](const DeleteListOutcome &outcome) {

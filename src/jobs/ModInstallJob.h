@@ -9,7 +9,8 @@ class RecordedInstallation;
 // write over other mods' files where it would, off the window's thread another installed version
 // taken back, the verified patcher, the merge into the game directory with its record written
 // ahead; back on it the mod-loader follow-up, the version record and "Done."; the delete list off
-// it again, and the notes. The first failure skips every later stage and ends in the error box.
+// it again, and the notes, up to their bound. The first failure skips every later stage and ends
+// in the error box.
 class ModInstallJob : public ModArchiveJob
 {
     Q_OBJECT

@@ -8,7 +8,8 @@
 void logReplyWhenFinished(QNetworkReply *reply, const ReplyWatch *watch)
 {
     QObject::connect(reply, &QNetworkReply::finished, watch, [reply, watch] {
-        QStringList outcome {reply->url().toString(QUrl::RemoveUserInfo)};
+        QStringList outcome {
+            reply->url().toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment)};
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (status.isValid())
             outcome << QStringLiteral("HTTP ") + status.toString();

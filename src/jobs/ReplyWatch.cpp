@@ -14,6 +14,9 @@ namespace {
 // Long enough for a slow link, which still brings some bytes every few seconds; short of what a
 // player waits before giving up. The system's own TCP time-outs take a quarter of an hour.
 constexpr int defaultStallSeconds = 30;
+// A server sends its head as soon as it starts to answer. One that never ends it fills Qt's memory
+// at some 30 MB a second over loopback.
+constexpr int longestHeadMilliseconds = 10000;
 
 QString sizeText(qint64 bytes)
 {
@@ -29,21 +32,35 @@ int ReplyWatch::stallMilliseconds()
     return int(1000 * (valid && seconds > 0 ? seconds : defaultStallSeconds));
 }
 
+int ReplyWatch::headMilliseconds()
+{
+    return qMin(stallMilliseconds(), longestHeadMilliseconds);
+}
+
 ReplyWatch::ReplyWatch(QNetworkReply *reply, const TransferLimits &limits)
     : QObject(reply), reply(reply), limits(limits)
 {
     stallTimer.setSingleShot(true);
     stallTimer.setInterval(stallMilliseconds());
-    connect(&stallTimer, &QTimer::timeout, this, [this] {
-        stop(QCoreApplication::translate(
-                 "ReplyWatch", "The server stopped answering: nothing arrived for %1 seconds.")
-                 .arg(stallTimer.interval() / 1000.0));
-    });
+    connect(&stallTimer, &QTimer::timeout, this, [this] { stopForTime(stallTimer); });
+    headTimer.setSingleShot(true);
+    headTimer.setInterval(headMilliseconds());
+    connect(&headTimer, &QTimer::timeout, this, [this] { stopForTime(headTimer); });
     const auto arrived = [this] { stallTimer.start(); };
     connect(reply, &QNetworkReply::metaDataChanged, this, arrived);
     connect(reply, &QNetworkReply::encrypted, this, arrived);
     connect(reply, &QNetworkReply::readyRead, this, arrived);
     connect(reply, &QNetworkReply::finished, &stallTimer, &QTimer::stop);
+    connect(reply, &QNetworkReply::finished, &headTimer, &QTimer::stop);
+    connect(reply, &QNetworkReply::encrypted, this, [this] {
+        connectionUp = true;
+        awaitHead();
+    });
+    connect(reply, &QNetworkReply::redirected, this, &ReplyWatch::awaitHead);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        headArrived = true;
+        headTimer.stop();
+    });
     connect(reply, &QNetworkReply::metaDataChanged, this, &ReplyWatch::checkAnswer);
     connect(reply, &QNetworkReply::encrypted, this, &ReplyWatch::checkPeerName);
     connect(reply, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
@@ -52,11 +69,51 @@ ReplyWatch::ReplyWatch(QNetworkReply *reply, const TransferLimits &limits)
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64) { refuseBeyondBound(received); });
     stallTimer.start();
+    awaitHead();
     logReplyWhenFinished(reply, this);
+}
+
+// When the head may take as long as a stall, the stall's timer alone watches it.
+void ReplyWatch::awaitHead()
+{
+    headArrived = false;
+    if (headTimer.interval() < stallTimer.interval())
+        headTimer.start();
+}
+
+// Once the connection is up, what does not come in time is the end of a head, which may be
+// under way however long: no byte of it is told.
+void ReplyWatch::stopForTime(const QTimer &timer)
+{
+    const double seconds = timer.interval() / 1000.0;
+    if (&timer == &headTimer || (connectionUp && !headArrived))
+        stop(QCoreApplication::translate(
+                 "ReplyWatch",
+                 "The server did not complete the head of its answer within %1 "
+                 "seconds.")
+                 .arg(seconds));
+    else
+        stop(QCoreApplication::translate(
+                 "ReplyWatch", "The server stopped answering: nothing arrived for %1 seconds.")
+                 .arg(seconds));
+}
+
+bool ReplyWatch::headBeyondBound() const
+{
+    qint64 bytes = 0;
+    for (const QNetworkReply::RawHeaderPair &header : reply->rawHeaderPairs())
+        bytes += header.first.size() + header.second.size();
+    return bytes > maximumHead;
 }
 
 void ReplyWatch::checkAnswer()
 {
+    if (headBeyondBound()) {
+        stop(QCoreApplication::translate("ReplyWatch",
+                                         "The head of the server's answer is larger than %1.")
+                 .arg(sizeText(maximumHead)));
+        return;
+    }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (limits.refuseRedirects && status >= 300 && status < 400) {
         refuse(QCoreApplication::translate("ReplyWatch",

@@ -14,9 +14,10 @@ struct TransferLimits
 };
 
 // Ends a reply that Qt would let run on or let through: nothing arrived for a while (a server that
-// stopped answering, a connection that never opens), a body over its bound, a redirect the request
-// does not follow, a certificate that names our host only in its common name. Keeps the reason, so
-// that the status line says what happened rather than Qt's "Operation canceled".
+// stopped answering, a connection that never opens), a head that does not end soon or is over its
+// bound, a body over its bound, a redirect the request does not follow, a certificate that names
+// our host only in its common name. Keeps the reason, so that the status line says what happened
+// rather than Qt's "Operation canceled".
 class ReplyWatch : public QObject
 {
 public:
@@ -32,9 +33,18 @@ public:
 
     // How long a transfer may go without a byte: KAVRA_VODAVI_STALL_SECONDS, else 30.
     static int stallMilliseconds();
+    // How long the head of an answer may take, from the request and again from the handshake or
+    // a redirect: at most 10 seconds, at most the stall's time. Qt reads a head whole into memory
+    // of its own and tells nothing until it ended: time is the only bound there is.
+    static int headMilliseconds();
+    // Bytes of an answer's header names and values.
+    static constexpr qint64 maximumHead = 64 * 1024;
 
 private:
+    void awaitHead();
+    void stopForTime(const QTimer &timer);
     void checkAnswer();
+    bool headBeyondBound() const;
     void checkPeerName();
     // The announced or received size of the body, against the bound.
     void refuseBeyondBound(qint64 bodySize);
@@ -43,6 +53,9 @@ private:
     QNetworkReply *reply;
     TransferLimits limits;
     QTimer stallTimer;
+    QTimer headTimer;
+    bool headArrived = false;
+    bool connectionUp = false;
     QString reason;
     QString certificateProblems;
     bool refused = false;

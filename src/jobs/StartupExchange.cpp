@@ -14,6 +14,7 @@
 #include "jobs/SelfUpdateJob.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QNetworkAccessManager>
@@ -38,14 +39,15 @@ KeptDocument keptCatalogue()
     return KeptDocument(QStringLiteral("catalogue"), catalogueRequest().url());
 }
 
-// The categories of a catalogue's text; nullopt when it is not a JSON array.
-std::optional<QJsonArray> categoriesOf(const QByteArray &body)
+// The categories of a catalogue's text, within their bounds; nullopt when it is not a JSON array.
+// Read here, off the window's thread, as much as a hundred megabytes of notes cost nothing there.
+std::optional<Catalogue> categoriesOf(const QByteArray &body)
 {
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray())
         return std::nullopt;
-    return document.array();
+    return catalogueFromJson(document.array());
 }
 
 } // namespace
@@ -67,6 +69,10 @@ void StartupExchange::send(const QNetworkRequest &request,
     TransferLimits limits;
     limits.maximumBody = maximumDocumentSize;
     watch = new ReplyWatch(reply, limits);
+    body.clear();
+    // Taken as it comes: a document of a hundred megabytes read at its end held the window for
+    // half a second.
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { body += reply->readAll(); });
     connect(reply, &QNetworkReply::finished, this, [this, reply, take] { (this->*take)(reply); });
 }
 
@@ -100,7 +106,10 @@ void StartupExchange::takeVersionReply(QNetworkReply *reply)
         return;
     emit versionReplyTaken();
     runOffThread<VersionDocument>(
-        this, [body = reply->readAll()](WorkReport &) { return readVersionDocument(body); },
+        this,
+        [body = std::exchange(body, {}) + reply->readAll()](WorkReport &) {
+            return readVersionDocument(body);
+        },
         [this](const VersionDocument &document) { takeVersionDocument(document); });
 }
 
@@ -159,34 +168,35 @@ void StartupExchange::takeCatalogueReply(QNetworkReply *reply)
     }
     // The document's text and tree go before the tabs are built from its array. Only a document
     // that is one is kept for the next start.
-    runOffThread<QJsonArray>(
+    runOffThread<Catalogue>(
         this,
-        [body = reply->readAll(), validator, kept = keptCatalogue()](WorkReport &) {
-            const std::optional<QJsonArray> categories = categoriesOf(body);
+        [body = std::exchange(body, {}) + reply->readAll(), validator,
+         kept = keptCatalogue()](WorkReport &) {
+            const std::optional<Catalogue> categories = categoriesOf(body);
             if (categories)
                 kept.keep(validator, body);
             else
                 kept.forget();
-            return categories.value_or(QJsonArray());
+            return categories.value_or(Catalogue());
         },
-        [this](const QJsonArray &categories) { takeCatalogue(categories); });
+        [this](const Catalogue &categories) { takeCatalogue(categories); });
 }
 
 // The server's answer is that the kept copy is current: it is shown as if it had just arrived. A
 // copy that is no longer whole is asked for again, unconditionally.
 void StartupExchange::takeUnchangedCatalogue()
 {
-    runOffThread<std::optional<QJsonArray>>(
+    runOffThread<std::optional<Catalogue>>(
         this,
         [validator = sentValidator,
-         kept = keptCatalogue()](WorkReport &) -> std::optional<QJsonArray> {
+         kept = keptCatalogue()](WorkReport &) -> std::optional<Catalogue> {
             const std::optional<QByteArray> body = kept.body(validator);
-            std::optional<QJsonArray> categories = body ? categoriesOf(*body) : std::nullopt;
+            std::optional<Catalogue> categories = body ? categoriesOf(*body) : std::nullopt;
             if (!categories)
                 kept.forget();
             return categories;
         },
-        [this](const std::optional<QJsonArray> &categories) {
+        [this](const std::optional<Catalogue> &categories) {
             if (categories)
                 takeCatalogue(*categories);
             else
@@ -194,10 +204,19 @@ void StartupExchange::takeUnchangedCatalogue()
         });
 }
 
-void StartupExchange::takeCatalogue(const QJsonArray &categories)
+void StartupExchange::takeCatalogue(const Catalogue &catalogue)
 {
-    emit catalogueReceived(categories);
-    emit statusLine(tr("Ready."));
+    emit catalogueReceived(catalogue.categories);
+    QStringList leftOut;
+    if (catalogue.categoriesCut())
+        leftOut << tr("Only the first %L1 of the catalogue's %L2 categories are shown.")
+                       .arg(catalogue.categories.size())
+                       .arg(catalogue.categoriesGiven);
+    if (catalogue.modsCut)
+        leftOut << tr("Only the first %L1 of the catalogue's %L2 mods are shown.")
+                       .arg(catalogue.modsShown)
+                       .arg(catalogue.modsGiven);
+    emit statusLine(leftOut.isEmpty() ? tr("Ready.") : warningLine(leftOut.join(QLatin1Char(' '))));
     endExchange();
 }
 

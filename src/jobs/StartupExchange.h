@@ -2,8 +2,10 @@
 
 #include "jobs/Job.h"
 
+#include "base/records/Catalogue.h"
+
 #include <QDir>
-#include <QJsonArray>
+#include <QVector>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -14,7 +16,8 @@ struct VersionDocument;
 
 // The start-up exchange with the API server through one access manager: the version document
 // (self-update, mod-loader check), then the catalogue. Each document is read up to a bound and
-// parsed off the window's thread. The catalogue is kept between starts and asked for again only
+// parsed off the window's thread, the catalogue's categories and mods kept within theirs
+// (CatalogueBounds.h). The catalogue is kept between starts and asked for again only
 // when it changed (KeptDocument). Ends with the progress bar stopped.
 class StartupExchange : public Job
 {
@@ -34,8 +37,8 @@ signals:
     // What the server said of the mod loader, before the catalogue is asked for: the digest of its
     // archive (possibly empty), and whether the installed one differs from the server's.
     void modLoaderReported(const QString &archiveSha256, bool installedDiffers);
-    // One object per category: its "name" and its "mods".
-    void catalogueReceived(const QJsonArray &categories);
+    // The categories, within their bounds.
+    void catalogueReceived(const QVector<CatalogueCategory> &categories);
 
 private:
     void send(const QNetworkRequest &request, void (StartupExchange::*take)(QNetworkReply *));
@@ -46,7 +49,8 @@ private:
     void requestCatalogue(const QByteArray &keptValidator);
     void takeCatalogueReply(QNetworkReply *reply);
     void takeUnchangedCatalogue();
-    void takeCatalogue(const QJsonArray &categories);
+    // Ends with "Ready.", or with a warning that says what was left out.
+    void takeCatalogue(const Catalogue &catalogue);
     bool failed(QNetworkReply *reply);
     void startSelfUpdate(const VersionDocument &document);
     void endExchange();
@@ -57,4 +61,5 @@ private:
     QNetworkAccessManager *manager;
     ReplyWatch *watch = nullptr;
     QByteArray sentValidator;
+    QByteArray body; // of the reply under way, so far
 };

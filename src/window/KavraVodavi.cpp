@@ -8,7 +8,7 @@
 #include "catalogue/CatalogueSearch.h"
 #include "catalogue/CatalogueTab.h"
 #include "catalogue/InstallButtonRule.h"
-#include "catalogue/ModlistTableLookup.h"
+#include "catalogue/ManyTabChanges.h"
 #include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
 #include "jobs/CacheDirectory.h"
@@ -18,13 +18,9 @@
 #include "window/JobReporter.h"
 #include "window/RunLogHooks.h"
 
-#include <QAbstractItemModel>
-#include <QJsonObject>
 #include <QLabel>
-#include <QPointer>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QTableView>
 #include <QThreadPool>
 
 #include <cstdlib>
@@ -115,14 +111,10 @@ void KavraVodavi::reload()
 
 void KavraVodavi::removeCatalogueTabs()
 {
-    while (QWidget *page = ui->tabWidget->widget(0)) {
-        // No page owns its model (the filter, which owns the catalogue's); guarded all the same,
-        // should one come to.
-        const QTableView *table = findModlistTable(page);
-        const QPointer<QAbstractItemModel> model = table ? table->model() : nullptr;
+    const ManyTabChanges removing(ui->tabWidget);
+    // Each page owns its category's model and the filter over it.
+    while (QWidget *page = ui->tabWidget->widget(0))
         delete page;
-        delete model;
-    }
 }
 
 void KavraVodavi::showInstalledMods()
@@ -142,13 +134,12 @@ void KavraVodavi::takeModLoaderReport(const QString &archiveSha256, bool install
     game.modLoaderArchiveSha256 = archiveSha256;
 }
 
-void KavraVodavi::showCatalogue(const QJsonArray &categories)
+void KavraVodavi::showCatalogue(const QVector<CatalogueCategory> &categories)
 {
-    for (const QJsonValue &element : categories) {
-        const QJsonObject category = element.toObject();
+    const ManyTabChanges adding(ui->tabWidget);
+    for (const CatalogueCategory &category : categories) {
         addCatalogueTab(
-            ui->tabWidget, ui->patchButton, category.value(QLatin1String("name")).toString(),
-            category.value(QLatin1String("mods")).toArray(),
+            ui->tabWidget, ui->patchButton, category,
             [this](const Mod &mod) { return hasSomethingToUninstall(game.gameDirectory, mod.id); },
             [this] { uninstallSelectedMod(); });
     }

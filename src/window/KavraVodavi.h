@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/records/Catalogue.h"
 #include "base/records/Mod.h"
 #include "jobs/DownloadContinuation.h"
 #include "jobs/GameContext.h"
 
 #include <QDir>
-#include <QJsonArray>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
@@ -73,7 +73,7 @@ private:
     void showUpdateState();
     void showInstalledMods();
     void takeModLoaderReport(const QString &archiveSha256, bool installedDiffers);
-    void showCatalogue(const QJsonArray &categories);
+    void showCatalogue(const QVector<CatalogueCategory> &categories);
     void markModLoaderInstalled();
     // The banner that gives Proton players the launch options that let the mod loader load.
     void suggestLaunchOptions();

@@ -1,24 +1,59 @@
 #include "MessageBox.h"
 
 #include "base/log/RunLog.h"
+#include "catalogue/NotesView.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// A label lays its text out again for each width the box tries: 16 KiB of notes took an eighth of
+// a second, 64 KiB most of one.
+constexpr int longestLabelText = 4096;
+
+// A longer text keeps its first paragraph as the box's text, as a short one reads (the notes
+// box's lead-in), and shows the rest in a view that scrolls, below the buttons where Qt puts a
+// box's details. The view takes its text once the box is on screen: laid out at its last width
+// only, in a turn of its own.
+void setText(QMessageBox &box, const QString &text)
+{
+    box.setTextFormat(Qt::PlainText);
+    if (text.size() <= longestLabelText) {
+        box.setText(text);
+        return;
+    }
+    const int paragraphEnd = text.indexOf(QLatin1String("\n\n"));
+    const bool leadIn = paragraphEnd > 0 && paragraphEnd <= longestLabelText;
+    box.setText(leadIn ? text.left(paragraphEnd) : QString());
+    auto *view = new QPlainTextEdit(&box);
+    view->setReadOnly(true);
+    QTimer::singleShot(0, view, [view, rest = leadIn ? text.mid(paragraphEnd + 2) : text] {
+        showNotes(view, rest);
+    });
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    grid->addWidget(view, grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
 
 void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                     const QString &text)
 {
     RunLog::write(QStringLiteral("box"), title + QStringLiteral(": ") + text);
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
+    setText(box, text);
     box.exec();
 }
 
 bool askToContinue(QWidget *parent, const QString &title, const QString &text)
 {
     RunLog::write(QStringLiteral("question"), title + QStringLiteral(": ") + text);
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
+    QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::NoButton, parent);
+    setText(box, text);
     const QPushButton *continueButton = box.addButton(
         QCoreApplication::translate("MessageBox", "Continue"), QMessageBox::AcceptRole);
     QPushButton *cancelButton =

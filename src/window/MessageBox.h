@@ -4,7 +4,7 @@
 #include <QString>
 
 // A modal box with a single Ok button, its text shown as written, never as markup: a box may
-// carry a mod author's words (the notes).
+// carry a mod author's words (the notes). A text of more than a few thousand characters scrolls.
 void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                     const QString &text);
 

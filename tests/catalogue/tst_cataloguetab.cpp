@@ -21,8 +21,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -70,6 +72,21 @@ QList<int> selectedRows(QTableView *table)
         rows.append(index.row());
     return rows;
 }
+
+// Counts how often a tab bar measures one of its tabs.
+class TabMeasuringStyle : public QProxyStyle
+{
+public:
+    QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                           const QWidget *widget) const override
+    {
+        if (type == CT_TabBarTab)
+            ++measured;
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+
+    mutable int measured = 0;
+};
 
 } // namespace
 
@@ -134,7 +151,7 @@ private slots:
             QTableView *table = tableOfPage(*window, page);
             auto *rows = qobject_cast<ModlistFilter *>(table->model());
             QVERIFY(rows);
-            QCOMPARE(rows->parent(), nullptr);
+            QCOMPARE(rows->parent(), tabs->widget(page));
             QVERIFY(dynamic_cast<ModlistModel *>(rows->sourceModel()));
             QCOMPARE(rows->rowCount(), page == 0 ? 2 : 0);
 
@@ -161,18 +178,23 @@ private slots:
     void tabTitlesShowAsWritten_data()
     {
         QTest::addColumn<QString>("title");
-        QTest::newRow("ampersand and tags") << QStringLiteral("Graphics & <i>UI</i>");
-        QTest::newRow("ampersand before a letter") << QStringLiteral("&Maps");
-        QTest::newRow("ampersand at the end") << QStringLiteral("Maps &");
-        QTest::newRow("double ampersand") << QStringLiteral("Roads && Rails");
-        QTest::newRow("markup") << QStringLiteral("<b>Bold</b> <a href=\"x\">link</a> &amp;");
-        QTest::newRow("non-ASCII") << QStringLiteral("Kär & Łódź \u5730\u56fe \u2603");
+        QTest::addColumn<QString>("shown");
+        for (const QString &title :
+             {QStringLiteral("Graphics & <i>UI</i>"), QStringLiteral("&Maps"),
+              QStringLiteral("Maps &"), QStringLiteral("Roads && Rails"),
+              QStringLiteral("<b>Bold</b> <a href=\"x\">link</a> &amp;"),
+              QStringLiteral("Kär & Łódź \u5730\u56fe \u2603"), QString(256, QLatin1Char('&'))})
+            QTest::addRow("%s", qPrintable(title.left(40))) << title << title;
+        QTest::newRow("beyond its bound")
+            << QString(257, QLatin1Char('&')) << QString(255, QLatin1Char('&')) + QChar(0x2026);
     }
 
-    // The tab bar shows, and reads out, what the server wrote, and takes no Alt shortcut from it.
+    // The tab bar shows, and reads out, what the server wrote, up to its bound, and takes no Alt
+    // shortcut from it.
     void tabTitlesShowAsWritten()
     {
         QFETCH(QString, title);
+        QFETCH(QString, shown);
         TestGameDirectory game;
         ModalResponder responder;
         const auto window = startTestWindow(responder, game);
@@ -181,9 +203,36 @@ private slots:
         QTabBar *bar = tabsOf(*window)->tabBar();
         QAccessibleInterface *tabs = QAccessible::queryAccessibleInterface(bar);
         QVERIFY(tabs);
-        QCOMPARE(tabs->child(0)->text(QAccessible::Name), title);
+        QCOMPARE(tabs->child(0)->text(QAccessible::Name), shown);
         QVERIFY(QKeySequence::mnemonic(bar->tabText(0)).isEmpty());
-        QCOMPARE(bar->tabText(0), QString(title).replace(QLatin1Char('&'), QLatin1String("&&")));
+        QCOMPARE(bar->tabText(0), QString(shown).replace(QLatin1Char('&'), QLatin1String("&&")));
+    }
+
+    // Each tab added or retitled used to lay out every tab before it: thousands of categories
+    // held the window for minutes. Now the tab bar measures each tab a few times in all, when the
+    // catalogue arrives and when a search retitles every tab.
+    void manyTabsAreMeasuredAFewTimesEach()
+    {
+        constexpr int categories = 300;
+        QJsonArray catalogue;
+        for (int category = 0; category < categories; ++category)
+            catalogue.append(
+                QJsonObject {{QStringLiteral("name"), QStringLiteral("Category %1").arg(category)},
+                             {QStringLiteral("mods"), mods({QStringLiteral("Mod")})}});
+        routeStartupExchange(TestResponse::ok(QJsonDocument(catalogue).toJson()));
+        TabMeasuringStyle style;
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        tabsOf(*window)->tabBar()->setStyle(&style);
+        QVERIFY(QTest::qWaitFor([&] { return tabsOf(*window)->isEnabled(); }, 30000));
+        QCOMPARE(tabsOf(*window)->count(), categories);
+        QVERIFY2(style.measured < 10 * categories, qPrintable(QString::number(style.measured)));
+
+        style.measured = 0;
+        window->findChild<QLineEdit *>(QStringLiteral("searchField"))->setText(QStringLiteral("m"));
+        QCOMPARE(tabsOf(*window)->tabText(0), QStringLiteral("Category 0 (1)"));
+        QVERIFY2(style.measured < 10 * categories, qPrintable(QString::number(style.measured)));
     }
 
     void firstTabLeavesInstallAsItWas_data()

@@ -370,6 +370,64 @@ private slots:
         QVERIFY(!usableModOfRow(QModelIndex()));
     }
 
+    // Texts beyond their bounds are cut with a mark; an id or a digest beyond its bound leaves
+    // the row unusable.
+    void fieldsBeyondTheirBounds_data()
+    {
+        QTest::addColumn<QJsonObject>("element");
+        QTest::addColumn<QStringList>("fields"); // id, displayName, version, sha256
+        QTest::addColumn<QString>("notes");
+
+        const QString digest(64, QLatin1Char('a'));
+        const QString mark(QChar(0x2026));
+        const auto mod = [](const QString &id, const QString &name, const QString &version,
+                            const QString &sha256, const QString &notes) {
+            return QJsonObject {{QStringLiteral("id"), id},
+                                {QStringLiteral("displayName"), name},
+                                {QStringLiteral("version"), version},
+                                {QStringLiteral("sha256"), sha256},
+                                {QStringLiteral("notes"), notes}};
+        };
+        const QString name(256, QLatin1Char('n'));
+        const QString notes(65536, QLatin1Char('t'));
+        QTest::newRow("each at its bound")
+            << mod(QString(256, QLatin1Char('i')), name, name, digest, notes)
+            << QStringList {QString(256, QLatin1Char('i')), name, name, digest} << notes;
+        QTest::newRow("name and version beyond")
+            << mod("m1", name + "x", name + "y", digest, "Read me")
+            << QStringList {"m1", QString(255, QLatin1Char('n')) + mark,
+                            QString(255, QLatin1Char('n')) + mark, digest}
+            << "Read me";
+        const QString smile = QString::fromUtf8("\xf0\x9f\x98\x80");
+        QTest::newRow("name cut before a surrogate pair")
+            << mod("m1", QString(254, QLatin1Char('n')) + smile + "nn", "1", digest, "")
+            << QStringList {"m1", QString(254, QLatin1Char('n')) + mark, "1", digest} << "";
+        QTest::newRow("notes beyond")
+            << mod("m1", "Map", "1", digest, notes + "u") << QStringList {"m1", "Map", "1", digest}
+            << QString(65535, QLatin1Char('t')) + mark;
+        QTest::newRow("id beyond") << mod(QString(257, QLatin1Char('i')), "Map", "1", digest, "")
+                                   << QStringList {"", "Map", "1", ""} << "";
+        QTest::newRow("digest beyond")
+            << mod("m1", "Map", "1", digest + "a", "") << QStringList {"", "Map", "1", ""} << "";
+    }
+
+    void fieldsBeyondTheirBounds()
+    {
+        QFETCH(QJsonObject, element);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, notes);
+
+        const ModlistModel model(QJsonArray {element});
+        const Mod mod = recordAt(model, 0);
+        QCOMPARE((QStringList {mod.id, mod.displayName, mod.version, mod.sha256}), fields);
+        QCOMPARE(model.data(model.index(0, 0)).toString(), fields.at(1));
+        QCOMPARE(model.data(model.index(0, 0), ModlistModel::ModDetailsRole)
+                     .value<ModDetails>()
+                     .notes.value_or(QString()),
+                 notes);
+        QCOMPARE(usableModOfRow(model.index(0, 0)).has_value(), !fields.at(0).isEmpty());
+    }
+
     void lastInstalledFollowsTheSettings()
     {
         const ModlistModel model(QJsonArray {modObject("twin", "Twin one", "1.0"),

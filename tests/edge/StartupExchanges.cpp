@@ -12,6 +12,7 @@
 ExchangesOutcome runStartupExchanges(int count, int atOnce, const QJsonArray &expectedCategories)
 {
     ExchangesOutcome outcome;
+    const QVector<CatalogueCategory> expected = catalogueFromJson(expectedCategories).categories;
     const QTemporaryDir game;
     const QDir cache(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
     QObject owner;
@@ -27,8 +28,8 @@ ExchangesOutcome runStartupExchanges(int count, int atOnce, const QJsonArray &ex
         auto *exchange = new StartupExchange(&owner, QDir(game.path()), cache);
         ++started;
         QObject::connect(exchange, &StartupExchange::catalogueReceived,
-                         [&](const QJsonArray &categories) {
-                             if (categories == expectedCategories)
+                         [&](const QVector<CatalogueCategory> &categories) {
+                             if (categories == expected)
                                  ++outcome.withTheCatalogue;
                          });
         QObject::connect(exchange, &Job::statusLine, [&](const QString &line) {

@@ -123,6 +123,20 @@ private slots:
                                            "installed. It has the following notes:\n\nSail "
                                            "well."),
                             QStringLiteral("idle")};
+        QTest::newRow("notes beyond their bound")
+            << TestEntries {TestEntry::file("maps/harbour.map", "harbour"),
+                            TestEntry::file("readme.txt", "read me"),
+                            TestEntry::file("DELETE", "old.map\n"),
+                            TestEntry::file("NOTES", QByteArray(64 * 1024 + 1, 'n'))}
+            << true
+            << QStringList {downloading,
+                            QStringLiteral("busy"),
+                            extracting,
+                            QStringLiteral("Done."),
+                            QStringLiteral("box Mod information: The mod has successfully "
+                                           "installed. It has the following notes:\n\n")
+                                + QString(64 * 1024 - 1, QLatin1Char('n')) + QChar(0x2026),
+                            QStringLiteral("idle")};
         QTest::newRow("digest differs")
             << TestEntries {TestEntry::file("readme.txt", "read me")} << false
             << QStringList {downloading, QStringLiteral("busy"),

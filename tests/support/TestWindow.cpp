@@ -2,6 +2,7 @@
 
 #include "ModalResponder.h"
 #include "TlsTestServer.h"
+#include "base/records/Catalogue.h"
 #include "base/records/Mod.h"
 #include "catalogue/CatalogueTab.h"
 #include "gamedir/GameDirectorySettings.h"
@@ -134,6 +135,6 @@ QPushButton *dismissLaunchOptionsButtonOf(const KavraVodavi &window)
 void addTestCatalogueTab(KavraVodavi &window, const QString &title, const QJsonArray &mods)
 {
     addCatalogueTab(
-        tabsOf(window), installButtonOf(window), title, mods, [](const Mod &) { return false; },
-        [] {});
+        tabsOf(window), installButtonOf(window), catalogueCategory(title, mods),
+        [](const Mod &) { return false; }, [] {});
 }

@@ -235,10 +235,32 @@ void TlsTestServer::handleRequest(QSslSocket *socket, const QByteArray &head)
     }
 }
 
+namespace {
+
+// Keeps about a megabyte on its way, topped up as the client reads.
+void sendEndlessHead(QSslSocket *socket)
+{
+    static const QByteArray lines =
+        QByteArray("X-Filler: " + QByteArray(1000, 'f') + "\r\n").repeated(64);
+    const auto topUp = [socket] {
+        while (socket->bytesToWrite() + socket->encryptedBytesToWrite() < 1024 * 1024)
+            socket->write(lines);
+    };
+    QObject::connect(socket, &QSslSocket::encryptedBytesWritten, socket, topUp);
+    socket->write("HTTP/1.1 200 OK\r\n");
+    topUp();
+}
+
+} // namespace
+
 void TlsTestServer::respond(QSslSocket *socket, const TestResponse &response)
 {
     if (response.stall)
         return;
+    if (response.endlessHead) {
+        sendEndlessHead(socket);
+        return;
+    }
 
     QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' '
         + reasonPhrase(response.status) + "\r\n";

@@ -23,6 +23,7 @@ struct TestResponse
     bool sendLength = true; // without it the body ends when the connection closes
     qint64 dropAfter = -1; // close the connection after this many body bytes
     bool stall = false; // send nothing at all
+    bool endlessHead = false; // after the status line, header lines until the client goes
     int chunkSize = 0; // with chunkDelayMs: send the body in pieces, each after the delay
     int chunkDelayMs = 0;
     qint64 holdAfter = -1; // stop after this many body bytes until releaseHeld()

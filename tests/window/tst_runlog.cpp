@@ -145,6 +145,86 @@ private slots:
                  QStringList(QStringLiteral("Skipped ~/.steam/steam/config.vdf")));
     }
 
+    // Whatever a server, an archive or a player's folders put in a text, each of its lines is one
+    // line of the log, every character visible, no address with its query, at most so long.
+    void writesEveryTextVisiblyAndBounded_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("written"); // the text's line, then the lines after it
+
+        const QString mark(QChar(0x2026));
+        const int bound = RunLog::maximumTextLength;
+        QTest::newRow("carriage return")
+            << QStringLiteral("1.0\r2030-01-01T00:00:00.000+00:00 status   Ready.")
+            << QStringList(
+                   QStringLiteral("1.0\u240d2030-01-01T00:00:00.000+00:00 status   Ready."));
+        QTest::newRow("escape sequences")
+            << QStringLiteral("map\x1b[1A\x1b[2Kstatus Ready.")
+            << QStringList(QStringLiteral("map\u241b[1A\u241b[2Kstatus Ready."));
+        QTest::newRow("line breaks stay, indented")
+            << QStringLiteral("first\r\nsecond") << QStringList {"first\u240d", "    second"};
+        QTest::newRow("line separator and direction override")
+            << QStringLiteral("a\u2028b\u202ec")
+            << QStringList(QStringLiteral("a<U+2028>b<U+202E>c"));
+        QTest::newRow("addresses without their query")
+            << QStringLiteral("Error transferring https://example.com/api/download-mod?id=m1&"
+                              "token=s3cret#part - server replied: Not Found (http://a.example/?k)")
+            << QStringList(QStringLiteral("Error transferring https://example.com/api/download-mod"
+                                          " - server replied: Not Found (http://a.example/)"));
+        QTest::newRow("at the bound")
+            << QString(bound, QLatin1Char('x')) << QStringList(QString(bound, QLatin1Char('x')));
+        QTest::newRow("beyond the bound")
+            << QString(100 * bound, QLatin1Char('x'))
+            << QStringList(QString(bound - 1, QLatin1Char('x')) + mark);
+        QTest::newRow("home cut at the bound")
+            << QString(bound - 4, QLatin1Char('x')) + QDir::homePath() + QStringLiteral("/Games")
+            << QStringList(QString(bound - 4, QLatin1Char('x')) + mark);
+    }
+
+    void writesEveryTextVisiblyAndBounded()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, written);
+        QTemporaryDir folder;
+        QVERIFY(RunLog::start(folder.path()));
+        RunLog::write(QStringLiteral("test"), text);
+
+        QStringList lines = linesOf(RunLog::path());
+        QCOMPARE(textsOf(QStringLiteral("start"), lines).size(), 1);
+        lines.removeFirst();
+        QVERIFY(!lines.isEmpty());
+        lines.first() = textsOf(QStringLiteral("test"), lines).value(0);
+        QCOMPARE(lines, written);
+    }
+
+    // A home folder given through a link is the same home as the folder it leads to.
+    void writesHomeAsTildeThroughALink_data()
+    {
+        QTest::addColumn<bool>("writtenThroughTheLink");
+        QTest::newRow("written as the folder it leads to") << false;
+        QTest::newRow("written through the link") << true;
+    }
+
+    void writesHomeAsTildeThroughALink()
+    {
+        QFETCH(bool, writtenThroughTheLink);
+        QTemporaryDir folder;
+        const QString real = folder.filePath(QStringLiteral("real"));
+        const QString link = folder.filePath(QStringLiteral("link"));
+        QVERIFY(QDir().mkpath(real));
+        QVERIFY(QFile::link(real, link));
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", link.toUtf8());
+        QVERIFY(RunLog::start(folder.filePath(QStringLiteral("logs"))));
+        RunLog::write(QStringLiteral("test"),
+                      (writtenThroughTheLink ? link : QFileInfo(real).canonicalFilePath())
+                          + QStringLiteral("/Games/Kavra"));
+        qputenv("HOME", home);
+
+        QCOMPARE(textsOf(QStringLiteral("test"), linesOf(RunLog::path())),
+                 QStringList(QStringLiteral("~/Games/Kavra")));
+    }
+
     void keepsLinesFromOtherThreadsWhole()
     {
         QTemporaryDir folder;
@@ -224,7 +304,8 @@ private slots:
                                             "It has the following notes:")));
         // The box's further lines follow it, indented.
         QVERIFY(lines.contains(QStringLiteral("    Have fun.")));
-        const QString download = QStringLiteral("https://%1/api/download-mod?id=harbour HTTP 200")
+        // The address without its query, which may carry what is not ours to keep.
+        const QString download = QStringLiteral("https://%1/api/download-mod HTTP 200")
                                      .arg(apiTestServer().hostAndPort());
         QCOMPARE(textsOf(QStringLiteral("http"), lines).filter(QStringLiteral("download-mod")),
                  QStringList(download));

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
+#include "catalogue/ModlistTableLookup.h"
 #include "window/KavraVodavi.h"
 
 #include <QAction>
@@ -213,8 +214,7 @@ private slots:
         const QList<int> rows {2, 0, 0};
         for (int i = 0; i < 3; ++i) {
             QCOMPARE(tabsOf(*window)->tabText(i), titles.at(i));
-            auto *table =
-                tabsOf(*window)->widget(i)->findChild<QTableView *>(QStringLiteral("modlistTable"));
+            QTableView *table = findModlistTable(tabsOf(*window)->widget(i));
             QVERIFY(table && table->model());
             QCOMPARE(table->model()->rowCount(), rows.at(i));
             QCOMPARE(table->horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
@@ -298,6 +298,12 @@ private slots:
         oversized.sendLength = false;
         oversized.headers.append(qMakePair(QByteArray("Content-Length"), QByteArray("300000000")));
         oversized.holdAfter = 0;
+        // Qt takes a head whole before anything hears of it: a long one is refused once taken,
+        // one without end once it took too long.
+        TestResponse longHead = TestResponse::ok("[]");
+        longHead.headers.append(qMakePair(QByteArray("X-Long"), QByteArray(100 * 1024, 'h')));
+        TestResponse endlessHead;
+        endlessHead.endlessHead = true;
         for (const QString &path :
              {QStringLiteral("/api/core-versions"), QStringLiteral("/api/modlist")}) {
             QTest::addRow("%s: server error", qPrintable(path))
@@ -307,6 +313,13 @@ private slots:
                 << QStringLiteral("The server stopped answering: nothing arrived for 1 seconds.");
             QTest::addRow("%s: over the bound", qPrintable(path))
                 << path << oversized << QStringLiteral("The server's answer is larger than");
+            QTest::addRow("%s: head over its bound", qPrintable(path))
+                << path << longHead
+                << QStringLiteral("The head of the server's answer is larger than");
+            QTest::addRow("%s: head without end", qPrintable(path))
+                << path << endlessHead
+                << QStringLiteral("The server did not complete the head of its answer within 1 "
+                                  "seconds.");
         }
     }
 
@@ -443,6 +456,56 @@ private slots:
         QCOMPARE(responder.seen().size(), 1); // the prompt
         for (const QString &request : apiTestServer().requests())
             QVERIFY2(!request.contains(QStringLiteral("installer")), qPrintable(request));
+    }
+
+    // Categories and mods beyond their bounds are left out, and the status line says so; up to
+    // them everything shows.
+    void catalogueBeyondItsBounds_data()
+    {
+        QTest::addColumn<QVector<int>>("modsOfEachCategory");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("line");
+
+        QVector<int> atTheBounds(1000, 1);
+        atTheBounds.first() = 200000 - 999;
+        QTest::newRow("at the bounds") << atTheBounds << 1000 << 200000 << QStringLiteral("Ready.");
+        QTest::newRow("categories beyond")
+            << QVector<int>(1001, 1) << 1000 << 1000
+            << QStringLiteral("WARN: Only the first 1,000 of the catalogue's 1,001 categories are "
+                              "shown.");
+        QTest::newRow("mods beyond")
+            << QVector<int> {150000, 50001, 1} << 3 << 200000
+            << QStringLiteral("WARN: Only the first 200,000 of the catalogue's 200,002 mods are "
+                              "shown.");
+    }
+
+    void catalogueBeyondItsBounds()
+    {
+        QFETCH(QVector<int>, modsOfEachCategory);
+        QFETCH(int, tabs);
+        QFETCH(int, rows);
+        QFETCH(QString, line);
+        QByteArray catalogue = "[";
+        for (const int mods : modsOfEachCategory)
+            catalogue +=
+                "{\"name\":\"C\",\"mods\":[" + QByteArray("{},").repeated(mods).chopped(1) + "]},";
+        catalogue.back() = ']';
+        apiTestServer().route(QStringLiteral("/api/core-versions"),
+                              TestResponse::ok(currentVersion));
+        apiTestServer().route(QStringLiteral("/api/modlist"), TestResponse::ok(catalogue));
+        TestGameDirectory game;
+        ModalResponder responder;
+        const auto window = startTestWindow(responder, game);
+        QVERIFY(waitForExchangeEnd(*window));
+
+        QCOMPARE(status(*window), line);
+        QCOMPARE(tabsOf(*window)->count(), tabs);
+        int shown = 0;
+        for (int tab = 0; tab < tabs; ++tab)
+            shown += findModlistTable(tabsOf(*window)->widget(tab))->model()->rowCount();
+        QCOMPARE(shown, rows);
+        QVERIFY(responder.unexpected().isEmpty());
     }
 
     void redirectsAreFollowedForTheDocuments()

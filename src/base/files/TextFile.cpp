@@ -23,6 +23,15 @@ bool readTextFile(const QString &path, QString *text)
     return true;
 }
 
+bool readTextFileStart(const QString &path, qint64 maximumCharacters, QString *text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    *text = QTextStream(&file).read(maximumCharacters);
+    return true;
+}
+
 QString textOfFileContent(const QByteArray &content)
 {
     QByteArray bytes = content;

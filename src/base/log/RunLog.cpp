@@ -1,6 +1,8 @@
 #include "RunLog.h"
 
 #include "base/log/HomeAsTilde.h"
+#include "base/records/CatalogueBounds.h"
+#include "base/records/VisibleText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -23,6 +25,10 @@ struct OpenLog
     QMutex mutex;
     std::unique_ptr<QFile> file;
     QString folder;
+    // An address's query and fragment, up to what ends the address in a text. Kept here, where
+    // a message of Qt's at the very end still finds it.
+    const QRegularExpression addressQuery {
+        QStringLiteral("(\\b[A-Za-z][A-Za-z0-9+.-]*://[^\\s?#]*)[?#][^\\s)\\]>\"']*")};
 };
 
 // Outlives the application object: Qt may still have something to say at the very end.
@@ -104,12 +110,28 @@ QString timeNow()
     return now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODateWithMs);
 }
 
-QByteArray lineOf(const QString &kind, const QString &text)
+// The text as the log keeps it: its further lines indented, so that none passes for a line of its
+// own.
+QString loggedText(const OpenLog &log, const QString &text)
 {
-    QString line = timeNow() + QLatin1Char(' ') + kind.leftJustified(8) + QLatin1Char(' ')
-        + withHomeAsTilde(text);
-    line.replace(QLatin1Char('\n'), QStringLiteral("\n    "));
-    return line.append(QLatin1Char('\n')).toUtf8();
+    const bool cut = text.size() > RunLog::maximumTextLength;
+    const QString start =
+        cut ? startWithHomeAsTilde(text, RunLog::maximumTextLength - 1) : withHomeAsTilde(text);
+    QStringList lines =
+        QString(start).replace(log.addressQuery, QStringLiteral("\\1")).split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        line = visibleText(line);
+    QString logged = lines.join(QStringLiteral("\n    "));
+    if (cut)
+        logged += cutMark;
+    return logged;
+}
+
+QByteArray lineOf(const OpenLog &log, const QString &kind, const QString &text)
+{
+    const QString line = timeNow() + QLatin1Char(' ') + kind.leftJustified(8) + QLatin1Char(' ')
+        + loggedText(log, text) + QLatin1Char('\n');
+    return line.toUtf8();
 }
 
 } // namespace
@@ -146,9 +168,10 @@ void RunLog::write(const QString &kind, const QString &text)
     if (writing)
         return;
     writing = true;
+    const QByteArray line = lineOf(*log, kind, text);
     QMutexLocker lock(&log->mutex);
     if (log->file) {
-        log->file->write(lineOf(kind, text));
+        log->file->write(line);
         log->file->flush();
     }
     writing = false;

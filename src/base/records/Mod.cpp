@@ -1,5 +1,6 @@
 #include "Mod.h"
 
+#include "base/records/CatalogueBounds.h"
 #include "base/records/VisibleText.h"
 
 #include <QJsonObject>
@@ -12,10 +13,25 @@ Mod modFromJson(const QJsonValue &value)
     const QJsonObject object = value.toObject();
     Mod mod;
     mod.id = object.value(QLatin1String("id")).toString();
-    mod.displayName = object.value(QLatin1String("displayName")).toString();
-    mod.version = object.value(QLatin1String("version")).toString();
+    mod.displayName = cutToBound(object.value(QLatin1String("displayName")).toString(),
+                                 CatalogueBounds::nameLength);
+    mod.version =
+        cutToBound(object.value(QLatin1String("version")).toString(), CatalogueBounds::nameLength);
     mod.sha256 = object.value(QLatin1String("sha256")).toString();
+    // Neither is one that the server could mean: the row shows, yet nothing is asked for,
+    // recorded or checked under it. Without its id the digest has no use left.
+    if (mod.id.size() > CatalogueBounds::idLength
+        || mod.sha256.size() > CatalogueBounds::sha256Length) {
+        mod.id.clear();
+        mod.sha256.clear();
+    }
     return mod;
+}
+
+bool operator==(const Mod &left, const Mod &right)
+{
+    return left.id == right.id && left.displayName == right.displayName
+        && left.version == right.version && left.sha256 == right.sha256;
 }
 
 QString quotedName(const Mod &mod)

@@ -1,5 +1,7 @@
 #include "ModDetails.h"
 
+#include "base/records/CatalogueBounds.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 
@@ -28,7 +30,7 @@ ModDetails modDetailsFromJson(const QJsonValue &value)
     ModDetails details;
     const QJsonValue notes = object.value(QLatin1String("notes"));
     if (notes.isString())
-        details.notes = notes.toString();
+        details.notes = cutToBound(notes.toString(), CatalogueBounds::notesLength);
     details.size = sizeFromJson(object.value(QLatin1String("size")));
     return details;
 }
