@@ -1,3 +1,4 @@
+#include "LittleEndianBytes.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "base/trust/PatcherImports.h"
@@ -18,16 +19,6 @@ constexpr int sectionOffset = 0x200;
 constexpr quint32 sectionAddress = 0x1000;
 constexpr int importDescriptorSize = 20;
 constexpr int delayDescriptorSize = 32;
-
-void setUInt32(QByteArray &bytes, int offset, quint32 value)
-{
-    qToLittleEndian(value, bytes.data() + offset);
-}
-
-void setUInt16(QByteArray &bytes, int offset, quint16 value)
-{
-    qToLittleEndian(value, bytes.data() + offset);
-}
 
 struct Tables
 {
@@ -76,18 +67,6 @@ QByteArray imageWith(const Tables &tables)
     setUInt32(image, sectionTable + 16, quint32(section.size()));
     setUInt32(image, sectionTable + 20, sectionOffset);
     return image + section;
-}
-
-QByteArray withUInt32(QByteArray bytes, int offset, quint32 value)
-{
-    setUInt32(bytes, offset, value);
-    return bytes;
-}
-
-QByteArray withUInt16(QByteArray bytes, int offset, quint16 value)
-{
-    setUInt16(bytes, offset, value);
-    return bytes;
 }
 
 QByteArray fixture(const QString &name)

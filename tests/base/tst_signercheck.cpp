@@ -1,3 +1,4 @@
+#include "LittleEndianBytes.h"
 #include "TestData.h"
 #include "TestMain.h"
 #include "base/trust/SignerCertificateCheck.h"
@@ -39,16 +40,6 @@ quint16 uint16At(const QByteArray &bytes, int offset)
     return qFromLittleEndian<quint16>(bytes.constData() + offset);
 }
 
-void setUInt32(QByteArray &bytes, int offset, quint32 value)
-{
-    qToLittleEndian(value, bytes.data() + offset);
-}
-
-void setUInt16(QByteArray &bytes, int offset, quint16 value)
-{
-    qToLittleEndian(value, bytes.data() + offset);
-}
-
 int optionalHeader(const QByteArray &bytes)
 {
     return int(uint32At(bytes, 0x3C)) + 24;
@@ -85,18 +76,6 @@ int sectionData(const QByteArray &bytes, const QByteArray &name)
 QByteArray withBitFlipped(QByteArray bytes, int offset)
 {
     bytes[offset] = char(bytes.at(offset) ^ 0x10);
-    return bytes;
-}
-
-QByteArray withUInt32(QByteArray bytes, int offset, quint32 value)
-{
-    setUInt32(bytes, offset, value);
-    return bytes;
-}
-
-QByteArray withUInt16(QByteArray bytes, int offset, quint16 value)
-{
-    setUInt16(bytes, offset, value);
     return bytes;
 }
 

@@ -86,8 +86,3 @@ bool openOwnFile(QFile &file, QIODevice::OpenMode mode, QString *reason)
     }
     return true;
 }
-
-bool isRegularFileOrAbsent(const QString &path)
-{
-    return probe(path, nullptr);
-}

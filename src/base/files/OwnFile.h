@@ -9,6 +9,3 @@ class QString;
 // write through it into another file, a FIFO would block the open for ever, a device never end.
 // A missing file is created when mode writes. False, with why, otherwise.
 bool openOwnFile(QFile &file, QIODevice::OpenMode mode, QString *reason = nullptr);
-
-// Whether path names a regular file of its own, not through a link, or nothing at all.
-bool isRegularFileOrAbsent(const QString &path);
