@@ -467,12 +467,12 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("line");
 
-        QVector<int> atTheBounds(1000, 1);
-        atTheBounds.first() = 200000 - 999;
-        QTest::newRow("at the bounds") << atTheBounds << 1000 << 200000 << QStringLiteral("Ready.");
+        QVector<int> atTheBounds(256, 1);
+        atTheBounds.first() = 200000 - 255;
+        QTest::newRow("at the bounds") << atTheBounds << 256 << 200000 << QStringLiteral("Ready.");
         QTest::newRow("categories beyond")
-            << QVector<int>(1001, 1) << 1000 << 1000
-            << QStringLiteral("WARN: Only the first 1,000 of the catalogue's 1,001 categories are "
+            << QVector<int>(257, 1) << 256 << 256
+            << QStringLiteral("WARN: Only the first 256 of the catalogue's 257 categories are "
                               "shown.");
         QTest::newRow("mods beyond")
             << QVector<int> {150000, 50001, 1} << 3 << 200000

@@ -15,7 +15,8 @@ constexpr int idLength = 256;
 constexpr int sha256Length = 64;
 // Characters of a mod's notes, the catalogue's and the archive's alike.
 constexpr int notesLength = 64 * 1024;
-constexpr int categories = 1000;
+// Tabs: more than a tab bar can usefully offer, few enough that laying them out stays quick.
+constexpr int categories = 256;
 // In all categories together: twice the catalogue that the start-up's benchmark takes.
 constexpr int mods = 200000;
 
