@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 // How every function in base reports a failure: what it returns says that it failed (false, an
 // empty optional, or the enum value that names how it ended) and its `QString *reason` argument,
@@ -16,4 +17,11 @@ inline bool failBecause(QString *reason, const QString &why)
     if (reason)
         *reason = why;
     return false;
+}
+
+// The same with the system's own words for the call that just failed ("Permission denied"), read
+// from errno, or GetLastError on Windows: called before anything else can change them.
+inline bool failBecauseOfSystem(QString *reason)
+{
+    return failBecause(reason, qt_error_string(-1));
 }

@@ -97,8 +97,6 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
         return error.isEmpty() ? StageEnd::Cancelled : failWith(error);
     }
     case RecordedInstallation::MergeResult::CopyFailed:
-        return failWith(ModInstallJob::tr("Failed to copy files to Kavra directory. The mod may be "
-                                          "partially installed."));
     case RecordedInstallation::MergeResult::NotSaved:
         return failWith(reason);
     }

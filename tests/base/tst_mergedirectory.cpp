@@ -152,6 +152,7 @@ private slots:
     {
         QTest::addColumn<Tree>("target");
         QTest::addColumn<Tree>("expected");
+        QTest::addColumn<QString>("reason");
 
         QTest::newRow("a directory where a file must go")
             << Tree {{QStringLiteral("nested/blocked.txt/"), QByteArray()},
@@ -159,20 +160,24 @@ private slots:
             << Tree {{QStringLiteral("first.txt"), "first"},
                      {QStringLiteral("nested/"), QByteArray()},
                      {QStringLiteral("nested/blocked.txt/"), QByteArray()},
-                     {QStringLiteral("nested/blocked.txt/inside.txt"), "inside"}};
+                     {QStringLiteral("nested/blocked.txt/inside.txt"), "inside"}}
+            << QStringLiteral("Could not replace nested/blocked.txt: Is a directory.");
         QTest::newRow("a file where a directory must go")
             << Tree {{QStringLiteral("nested/"), QByteArray()},
                      {QStringLiteral("nested/deeper"), "a file"}}
             << Tree {{QStringLiteral("first.txt"), "first"},
                      {QStringLiteral("nested/"), QByteArray()},
                      {QStringLiteral("nested/blocked.txt"), "blocked"},
-                     {QStringLiteral("nested/deeper"), "a file"}};
+                     {QStringLiteral("nested/deeper"), "a file"}}
+            << QStringLiteral("Could not make the folder nested/deeper: a file of that name is "
+                              "there.");
     }
 
     void failureStopsTheWalk()
     {
         QFETCH(Tree, target);
         QFETCH(Tree, expected);
+        QFETCH(QString, reason);
         QTemporaryDir sourceDirectory;
         QVERIFY(writeTree(sourceDirectory.path(),
                           {{QStringLiteral("first.txt"), "first"},
@@ -181,7 +186,9 @@ private slots:
         QTemporaryDir gameDirectory;
         QVERIFY(writeTree(gameDirectory.path(), target));
 
-        QVERIFY(!mergeDirectory(QDir(sourceDirectory.path()), QDir(gameDirectory.path())));
+        QString why;
+        QVERIFY(!mergeDirectory(QDir(sourceDirectory.path()), QDir(gameDirectory.path()), &why));
+        QCOMPARE(why, reason);
         QCOMPARE(readTree(gameDirectory.path()), expected);
     }
 
@@ -202,12 +209,14 @@ private slots:
         limited.rlim_cur = 64 * 1024;
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        QString reason;
         const bool merged =
-            mergeDirectory(QDir(sourceDirectory.path()), QDir(gameDirectory.path()));
+            mergeDirectory(QDir(sourceDirectory.path()), QDir(gameDirectory.path()), &reason);
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &previous), 0);
         std::signal(SIGXFSZ, previousHandler);
 
         QVERIFY(!merged);
+        QCOMPARE(reason, QStringLiteral("Could not write large.pak: File too large."));
         Tree game = readTree(gameDirectory.path());
         game.remove(QStringLiteral("small.txt")); // there or not, by the order of the listing
         QCOMPARE(game, Tree());

@@ -59,7 +59,8 @@ private slots:
                 == 0);
         const ino_t stagedInode = statusOf(staged.filePath(QStringLiteral("data/new.pak"))).st_ino;
 
-        QVERIFY(carryOutMerge(planMerge(staged, gameDirectory), FileTransfer::MoveWherePossible));
+        QVERIFY(carryOutMerge(planMerge(staged, gameDirectory), FileTransfer::MoveWherePossible,
+                              nullptr));
 
         QCOMPARE(readTree(game.path()).value(QStringLiteral("data/base.pak")), "textured");
         QCOMPARE(statusOf(gameDirectory.filePath(QStringLiteral("data/new.pak"))).st_ino,

@@ -29,9 +29,9 @@ QString installStaged(const QDir &gameDirectory, const QString &modId, const QDi
     switch (installation.merge(&reason)) {
     case RecordedInstallation::MergeResult::Merged:
         break;
-    case RecordedInstallation::MergeResult::CopyFailed:
     case RecordedInstallation::MergeResult::Stopped:
-        return QStringLiteral("copy failed");
+        return QStringLiteral("stopped");
+    case RecordedInstallation::MergeResult::CopyFailed:
     case RecordedInstallation::MergeResult::NotSaved:
         return reason;
     }

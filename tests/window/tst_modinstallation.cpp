@@ -23,8 +23,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -292,8 +294,15 @@ private slots:
             << with({{QStringLiteral("blocked"), "a file where a folder must go"}})
             << with({{QStringLiteral("a.txt"), "a"},
                      {QStringLiteral("blocked"), "a file where a folder must go"}})
-            << QStringLiteral("ERROR: Failed to copy files to Kavra directory. The mod may be "
-                              "partially installed.")
+            << QStringLiteral("ERROR: Could not make the folder blocked: a file of that name is "
+                              "there.")
+            << QStringList {QStringLiteral("Error: ") + installFailed};
+        // "LOCKED": a file that not even root may change (chattr +i).
+        QTest::newRow("a game file that cannot be replaced: the line says which and why")
+            << TestEntries {TestEntry::file("data/p0.pak", "new")}
+            << with({{QStringLiteral("data/p0.pak"), "LOCKED"}})
+            << with({{QStringLiteral("data/p0.pak"), "LOCKED"}})
+            << QStringLiteral("ERROR: Could not replace data/p0.pak: Operation not permitted.")
             << QStringList {QStringLiteral("Error: ") + installFailed};
         // Neither the patcher nor the merge may change anything that no record could take back.
         QTest::newRow("a damaged record of an earlier installation: nothing changed")
@@ -343,12 +352,23 @@ private slots:
             it = gameBefore.erase(it);
         }
         const Tree outsideBefore = readTree(outside.path());
+        QStringList locked;
+        for (auto it = gameBefore.cbegin(); it != gameBefore.cend(); ++it) {
+            if (it.value() == "LOCKED")
+                locked << game->filePath(it.key());
+        }
+        const auto chattr = [&locked](const char *flag) {
+            for (const QString &path : locked)
+                QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), path});
+        };
+        const auto unlockAtEnd = qScopeGuard([&] { chattr("-i"); });
         const QString beside =
             QFileInfo(game->path()).absolutePath() + QStringLiteral("/outside.txt");
         QFile::remove(beside);
         QVERIFY(writeTree(QFileInfo(beside).absolutePath(),
                           {{QStringLiteral("outside.txt"), "sentinel"}}));
         QVERIFY(writeTree(game->path(), gameBefore));
+        chattr("+i");
         for (TestEntry &entry : archive) {
             if (entry.name == "DELETE")
                 entry.data.replace(

@@ -13,7 +13,7 @@ namespace {
 
 void removeFileTold(const QString &path, FileChangeJournal *journal)
 {
-    if (journal && !journal->beforeChanging(path))
+    if (journal && !journal->beforeChanging(path, nullptr))
         return;
     const bool removed = QFile::remove(path);
     if (removed)

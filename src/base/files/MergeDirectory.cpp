@@ -1,5 +1,6 @@
 #include "MergeDirectory.h"
 
+#include "base/Failure.h"
 #include "base/files/ChangeObserver.h"
 #include "base/files/FileChangeJournal.h"
 #include "base/files/FileMove.h"
@@ -8,7 +9,9 @@
 #include "base/files/WholeFileCopy.h"
 #include "base/files/WindowsName.h"
 #include "base/records/ModArchiveLayout.h"
+#include "base/records/VisibleText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -22,46 +25,74 @@ bool isLeftOut(const QString &name)
         || isSameWindowsName(name, deleteListFileName) || isSameWindowsName(name, notesFileName);
 }
 
-bool copyFile(const QString &sourcePath, const QString &targetPath)
+QString mergeText(const char *text, const QString &relativePath, const QString &why)
 {
-    if (QFile::exists(targetPath)) {
-        if (!QFile::remove(targetPath))
-            return false;
+    return QCoreApplication::translate("MergeDirectory", text).arg(visibleText(relativePath), why);
+}
+
+// The reason names the file by its path in the game directory.
+bool copyFile(const QString &sourcePath, const QString &targetPath, const QString &relativePath,
+              QString *reason)
+{
+    QString why;
+    QFile target(targetPath);
+    if (target.exists()) {
+        if (!target.remove())
+            return failBecause(
+                reason,
+                mergeText(QT_TRANSLATE_NOOP("MergeDirectory", "Could not replace %1: %2."),
+                          relativePath, target.errorString()));
         noteChange();
     }
-    if (!copyWholeFile(sourcePath, targetPath))
-        return false;
+    if (!copyWholeFile(sourcePath, targetPath, &why))
+        return failBecause(reason,
+                           mergeText(QT_TRANSLATE_NOOP("MergeDirectory", "Could not write %1: %2."),
+                                     relativePath, why));
     noteChange();
     return true;
 }
 
-bool placeFile(const QString &sourcePath, const QString &targetPath, FileTransfer transfer)
+bool placeFile(const QString &sourcePath, const QString &targetPath, const QString &relativePath,
+               FileTransfer transfer, QString *reason)
 {
     if (transfer == FileTransfer::MoveWherePossible && renameIntoPlace(sourcePath, targetPath)) {
         noteChange();
         return true;
     }
-    return copyFile(sourcePath, targetPath);
+    return copyFile(sourcePath, targetPath, relativePath, reason);
 }
 
-bool placeFileTold(const QString &sourcePath, const QString &targetPath, FileTransfer transfer,
-                   FileChangeJournal *journal)
+bool placeFileTold(const MergePlan &plan, const MergeStep &step, FileTransfer transfer,
+                   FileChangeJournal *journal, QString *reason)
 {
+    const QString source = plan.sourceOf(step);
+    const QString target = plan.targetOf(step);
     if (!journal)
-        return placeFile(sourcePath, targetPath, transfer);
-    if (!journal->beforeChanging(targetPath))
+        return placeFile(source, target, step.relativePath, transfer, reason);
+    if (!journal->beforeChanging(target, reason))
         return false;
-    const bool placed = placeFile(sourcePath, targetPath, transfer);
-    journal->changed(targetPath, placed);
+    const bool placed = placeFile(source, target, step.relativePath, transfer, reason);
+    journal->changed(target, placed);
     return placed;
 }
 
-bool makeFolder(const QString &path)
+bool makeFolder(const QString &path, const QString &relativePath, QString *reason)
 {
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return true;
+    if (info.exists() || info.isSymLink())
+        return failBecause(
+            reason,
+            mergeText(
+                QT_TRANSLATE_NOOP("MergeDirectory", "Could not make the folder %1: %2."),
+                relativePath,
+                QCoreApplication::translate("MergeDirectory", "a file of that name is there")));
     if (!QDir().mkpath(path))
-        return false;
+        return failBecause(
+            reason,
+            mergeText(QT_TRANSLATE_NOOP("MergeDirectory", "Could not make the folder %1: %2."),
+                      relativePath, qt_error_string(-1)));
     noteChange();
     return true;
 }
@@ -119,8 +150,8 @@ MergePlan planMerge(const QDir &source, const QDir &target)
     return plan;
 }
 
-bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, FileChangeJournal *journal,
-                   const ProgressSink &onStep, const StopFlag *stop)
+bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, QString *reason,
+                   FileChangeJournal *journal, const ProgressSink &onStep, const StopFlag *stop)
 {
     qint64 stepsDone = 0;
     FileSystemSet written;
@@ -128,23 +159,26 @@ bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, FileChangeJourn
     for (const MergeStep &step : plan.steps) {
         if (stop && stop->isRaised())
             return false;
-        const QString target = plan.targetOf(step);
-        const bool done = step.isFolder
-            ? makeFolder(target)
-            : placeFileTold(plan.sourceOf(step), target, transfer, journal);
+        const bool done = step.isFolder ? makeFolder(plan.targetOf(step), step.relativePath, reason)
+                                        : placeFileTold(plan, step, transfer, journal, reason);
         if (!done)
             return false;
         if (step.isFolder)
-            written.add(target);
+            written.add(plan.targetOf(step));
         if (onStep)
             onStep(++stepsDone);
     }
     // One sync for each file system of the tree: what the installation reports done survives a
     // crash, on a second disk too.
-    return plan.steps.isEmpty() || written.syncAll();
+    return plan.steps.isEmpty() || written.syncAll()
+        || failBecause(reason,
+                       QCoreApplication::translate("MergeDirectory",
+                                                   "The game directory could not be written to "
+                                                   "the disk: %1.")
+                           .arg(qt_error_string(-1)));
 }
 
-bool mergeDirectory(const QDir &source, const QDir &target, FileChangeJournal *journal)
+bool mergeDirectory(const QDir &source, const QDir &target, QString *reason)
 {
-    return carryOutMerge(planMerge(source, target), FileTransfer::Copy, journal);
+    return carryOutMerge(planMerge(source, target), FileTransfer::Copy, reason);
 }

@@ -1,5 +1,8 @@
 #include "WholeFileCopy.h"
 
+#include "base/Failure.h"
+
+#include <QCoreApplication>
 #include <QFile>
 
 #ifndef Q_OS_WIN
@@ -19,9 +22,10 @@
 #ifdef Q_OS_WIN
 
 // The system's native copy (CopyFile), without a sync.
-bool copyWholeFile(const QString &sourcePath, const QString &targetPath)
+bool copyWholeFile(const QString &sourcePath, const QString &targetPath, QString *reason)
 {
-    return QFile::copy(sourcePath, targetPath);
+    QFile source(sourcePath);
+    return source.copy(targetPath) || failBecause(reason, source.errorString());
 }
 
 #else
@@ -48,32 +52,36 @@ bool copyData(int from, int to)
 
 // Where the file system has no unnamed files (FUSE, network shares): a hidden temporary beside the
 // target, renamed to its name once complete. One a crash left behind is written over.
-bool copyThroughHiddenFile(int source, mode_t mode, const QFileInfo &target)
+bool copyThroughHiddenFile(int source, mode_t mode, const QFileInfo &target, QString *reason)
 {
     const QByteArray temporary = QFile::encodeName(target.path() + QLatin1String("/.")
                                                    + target.fileName() + QLatin1String(".part"));
     const FileDescriptor hidden(
         ::open(temporary.constData(), O_CREAT | O_TRUNC | O_WRONLY | O_NOFOLLOW | O_CLOEXEC, mode));
     if (hidden.fd < 0)
-        return false;
+        return failBecauseOfSystem(reason);
     if (copyData(source, hidden.fd)
         && ::rename(temporary.constData(), QFile::encodeName(target.filePath()).constData()) == 0)
         return true;
+    failBecauseOfSystem(reason);
     ::unlink(temporary.constData());
     return false;
 }
 
 } // namespace
 
-bool copyWholeFile(const QString &sourcePath, const QString &targetPath)
+bool copyWholeFile(const QString &sourcePath, const QString &targetPath, QString *reason)
 {
     const FileDescriptor source(
         ::open(QFile::encodeName(sourcePath).constData(), O_RDONLY | O_CLOEXEC));
     struct stat status
     {
     };
-    if (source.fd < 0 || ::fstat(source.fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
+    if (source.fd < 0 || ::fstat(source.fd, &status) != 0)
+        return failBecauseOfSystem(reason);
+    if (!S_ISREG(status.st_mode))
+        return failBecause(reason,
+                           QCoreApplication::translate("WholeFileCopy", "not a regular file"));
     const mode_t mode = status.st_mode & 0777;
 
     // An unnamed file in the target's folder, linked under its name once complete.
@@ -82,14 +90,16 @@ bool copyWholeFile(const QString &sourcePath, const QString &targetPath)
                                         O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (unnamed.fd < 0) {
         // EISDIR: a kernel older than unnamed files.
-        return (errno == EOPNOTSUPP || errno == EISDIR)
-            && copyThroughHiddenFile(source.fd, mode, target);
+        if (errno == EOPNOTSUPP || errno == EISDIR)
+            return copyThroughHiddenFile(source.fd, mode, target, reason);
+        return failBecauseOfSystem(reason);
     }
     const QByteArray procPath = "/proc/self/fd/" + QByteArray::number(unnamed.fd);
-    return copyData(source.fd, unnamed.fd)
-        && ::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD,
-                    QFile::encodeName(targetPath).constData(), AT_SYMLINK_FOLLOW)
-        == 0;
+    return (copyData(source.fd, unnamed.fd)
+            && ::linkat(AT_FDCWD, procPath.constData(), AT_FDCWD,
+                        QFile::encodeName(targetPath).constData(), AT_SYMLINK_FOLLOW)
+                == 0)
+        || failBecauseOfSystem(reason);
 }
 
 #endif

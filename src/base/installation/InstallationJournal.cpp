@@ -5,6 +5,7 @@
 #include "base/installation/KeptFile.h"
 #include "base/installation/RecordRepair.h"
 #include "base/installation/RecordedPath.h"
+#include "base/records/VisibleText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -72,13 +73,16 @@ bool InstallationJournal::save(const QStringList &stillToCome, QString *reason)
     return writeInstallationRecord(gameDirectory, modId, record, reason, toCome);
 }
 
-bool InstallationJournal::beforeChanging(const QString &path)
+bool InstallationJournal::beforeChanging(const QString &path, QString *reason)
 {
     const QString relative = gameDirectory.relativeFilePath(path);
     // Only what the record on the disk already names may change.
     const auto found = entryIndex.find(relative);
     if (found == entryIndex.end())
-        return false;
+        return failBecause(reason,
+                           QCoreApplication::translate("InstallationJournal",
+                                                       "%1 is not in the installation's record.")
+                               .arg(visibleText(relative)));
     if (*found < 0) {
         RecordedFile file;
         // The planned name is kept for good, not a copy per file: a plan may name 100,000.
@@ -90,10 +94,15 @@ bool InstallationJournal::beforeChanging(const QString &path)
         record.files.append(file);
     }
     const RecordedFile &entry = record.files.at(*found);
-    if (entry.kept && !keepFile(path, keptFilePath(gameDirectory, modId, relative))) {
+    QString keepError;
+    if (entry.kept && !keepFile(path, keptFilePath(gameDirectory, modId, relative), &keepError)) {
         if (madeNow(entry))
             drop(relative);
-        return false;
+        return failBecause(reason,
+                           QCoreApplication::translate("InstallationJournal",
+                                                       "Could not keep the original of %1 for "
+                                                       "Uninstall: %2.")
+                               .arg(visibleText(relative), keepError));
     }
     return true;
 }

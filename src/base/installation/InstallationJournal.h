@@ -27,7 +27,7 @@ public:
     // Saves what was done, with the paths of steps still to come named as planned.
     bool save(const QStringList &stillToCome, QString *reason);
 
-    bool beforeChanging(const QString &path) override;
+    bool beforeChanging(const QString &path, QString *reason) override;
     void changed(const QString &path, bool succeeded) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "KeptFile.h"
 
+#include "base/Failure.h"
 #include "base/files/ChangeObserver.h"
 #include "base/files/FileSystemSync.h"
 #include "base/files/NativePath.h"
@@ -32,25 +33,26 @@ bool linkFile(const QString &from, const QString &to)
 }
 
 // A copy that is on the disk before anything relies on it.
-bool copyDurably(const QString &from, const QString &to)
+bool copyDurably(const QString &from, const QString &to, QString *reason)
 {
-    if (!copyWholeFile(from, to))
+    if (!copyWholeFile(from, to, reason))
         return false;
     if (syncFileData(to) && syncFolder(QFileInfo(to).path()))
         return true;
+    failBecauseOfSystem(reason);
     QFile::remove(to);
     return false;
 }
 
 } // namespace
 
-bool keepFile(const QString &path, const QString &keptPath)
+bool keepFile(const QString &path, const QString &keptPath, QString *reason)
 {
     if (standsAt(keptPath))
         return true;
     if (!makeParentOf(keptPath))
-        return false;
-    if (!linkFile(path, keptPath) && !copyDurably(path, keptPath))
+        return failBecauseOfSystem(reason);
+    if (!linkFile(path, keptPath) && !copyDurably(path, keptPath, reason))
         return false;
     noteChange();
     return true;

@@ -4,8 +4,8 @@
 
 // Keeps the file at path under keptPath without reading it where the file system allows: a hard
 // link, else a synced copy. A file already kept there is never replaced: it is the original. False
-// when neither could be made.
-bool keepFile(const QString &path, const QString &keptPath);
+// when neither could be made, with the system's word for why.
+bool keepFile(const QString &path, const QString &keptPath, QString *reason = nullptr);
 
 // Takes back a keep whose change did not happen, so that no kept file shares its data with a
 // live one that a later write in place would change.

@@ -146,15 +146,23 @@ bool RecordedInstallation::changesNothingThroughLinks(QString *reason)
 RecordedInstallation::MergeResult
 RecordedInstallation::merge(QString *reason, const ProgressSink &onStep, const StopFlag *stop)
 {
-    const bool copied =
-        carryOutMerge(plannedMerge(), FileTransfer::MoveWherePossible, &journal, onStep, stop);
+    QString copyError;
+    const bool copied = carryOutMerge(plannedMerge(), FileTransfer::MoveWherePossible, &copyError,
+                                      &journal, onStep, stop);
     if (!copied)
         deletedPaths.clear(); // the installation stops here
     const MergeResult unfinished =
         stop && stop->isRaised() ? MergeResult::Stopped : MergeResult::CopyFailed;
+    if (unfinished == MergeResult::CopyFailed && !copied && reason)
+        *reason = copyError;
     QString saveError;
     if (!journal.save(deletedPaths, &saveError)) {
-        notSaved(saveError, reason);
+        QString notSavedLine;
+        notSaved(saveError, &notSavedLine);
+        if (reason)
+            *reason = copied || unfinished == MergeResult::Stopped
+                ? notSavedLine
+                : copyError + QLatin1Char(' ') + notSavedLine;
         return copied ? MergeResult::NotSaved : unfinished;
     }
     return copied ? MergeResult::Merged : unfinished;

@@ -48,8 +48,8 @@ public:
 
     enum class MergeResult { Merged, CopyFailed, Stopped, NotSaved };
     // onStep hears how many of mergeSteps() are done. A raised stop flag ends it before the next
-    // file; what it did is saved, and the delete list is dropped. The reason says why it was
-    // NotSaved.
+    // file; what it did is saved, and the delete list is dropped. The reason says why it
+    // CopyFailed (naming the file) or was NotSaved.
     MergeResult merge(QString *reason, const ProgressSink &onStep = {},
                       const StopFlag *stop = nullptr);
     qint64 mergeSteps() const { return mergePlan ? mergePlan->steps.size() : 0; }
