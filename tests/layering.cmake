@@ -1,15 +1,16 @@
 # Folders of src/ depend one way: a file includes only its own folder and folders of a lower
 # layer. Run as a test: cmake -DSOURCE_DIR=<src> [-DDISPLAY_HEADER_DIRS=<dir>|<dir>] -P layering.cmake
-# Only window/ and app/ may include the window's header or its form. base/ and jobs/ include no
-# header of Qt Gui or Qt Widgets (the folders given): their libraries do not link them, yet such a
-# header would compile there through Qt's common include folder.
+# Only window/ and app/ may include the window's header or its form. base/, net/ and jobs/ include
+# no header of Qt Gui or Qt Widgets (the folders given): their libraries do not link them, yet such
+# a header would compile there through Qt's common include folder.
 cmake_policy(SET CMP0057 NEW) # if(IN_LIST)
 set(layer_base 0)
-set(layer_jobs 1)
-set(layer_catalogue 2)
-set(layer_gamedir 2)
-set(layer_window 3)
-set(layer_app 4)
+set(layer_net 1)
+set(layer_jobs 2)
+set(layer_catalogue 3)
+set(layer_gamedir 3)
+set(layer_window 4)
+set(layer_app 5)
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
 set(violations "")
@@ -39,7 +40,7 @@ foreach(source IN LISTS sources)
             string(APPEND violations "\n  ${source}: ${line} (the window belongs to window/ and app/)")
         endforeach()
     endif()
-    if(folder MATCHES "^(base|jobs)$")
+    if(folder MATCHES "^(base|net|jobs)$")
         file(STRINGS "${SOURCE_DIR}/${source}" system_includes REGEX "^#include <[^>]+>")
         foreach(line IN LISTS system_includes)
             string(REGEX REPLACE "^#include <([^>]+)>.*" "\\1" header "${line}")
@@ -57,6 +58,6 @@ foreach(source IN LISTS sources)
     endforeach()
 endforeach()
 if(violations)
-    message(FATAL_ERROR "includes against the layers (base < jobs < catalogue, gamedir < window "
-                        "< app):${violations}")
+    message(FATAL_ERROR "includes against the layers (base < net < jobs < catalogue, gamedir < "
+                        "window < app):${violations}")
 endif()

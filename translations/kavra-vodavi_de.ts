@@ -155,6 +155,14 @@
         <source>The path &quot;%1&quot; cannot be recorded.</source>
         <translation>Der Pfad „%1“ kann nicht protokolliert werden.</translation>
     </message>
+    <message>
+        <source>%1 is not in the installation&apos;s record.</source>
+        <translation>%1 steht nicht im Protokoll der Installation.</translation>
+    </message>
+    <message>
+        <source>Could not keep the original of %1 for Uninstall: %2.</source>
+        <translation>Das Original von %1 konnte nicht für „Deinstallieren“ aufbewahrt werden: %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstallationPathPrompt</name>
@@ -393,6 +401,29 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
     </message>
 </context>
 <context>
+    <name>MergeDirectory</name>
+    <message>
+        <source>Could not replace %1: %2.</source>
+        <translation>%1 konnte nicht ersetzt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>a file of that name is there</source>
+        <translation>dort liegt eine Datei dieses Namens</translation>
+    </message>
+    <message>
+        <source>The game directory could not be written to the disk: %1.</source>
+        <translation>Das Spielverzeichnis konnte nicht auf den Datenträger geschrieben werden: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Continue</source>
@@ -450,10 +481,6 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
     <message>
         <source>Downloaded archive is empty. Report this as a bug.</source>
         <translation>Das heruntergeladene Archiv ist leer. Bitte melde das als Fehler.</translation>
-    </message>
-    <message>
-        <source>Failed to copy files to Kavra directory. The mod may be partially installed.</source>
-        <translation>Dateien konnten nicht ins Kavra-Verzeichnis kopiert werden. Die Mod ist möglicherweise nur teilweise installiert.</translation>
     </message>
     <message>
         <source>Installing %1 would replace files that other installed mods wrote:</source>
@@ -801,6 +828,13 @@ Diese Mod hat bei der Installation einen Patcher ausgeführt: Die Änderungen de
             <numerusform>%n Datei wurde seit der Installation von %1 geändert und bleibt, wie sie ist:</numerusform>
             <numerusform>%n Dateien wurden seit der Installation von %1 geändert und bleiben, wie sie sind:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileCopy</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,14 @@
         <source>The path &quot;%1&quot; cannot be recorded.</source>
         <translation>No se puede registrar la ruta &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>%1 is not in the installation&apos;s record.</source>
+        <translation>%1 no figura en el registro de la instalación.</translation>
+    </message>
+    <message>
+        <source>Could not keep the original of %1 for Uninstall: %2.</source>
+        <translation>No se pudo guardar el original de %1 para Desinstalar: %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstallationPathPrompt</name>
@@ -393,6 +401,29 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     </message>
 </context>
 <context>
+    <name>MergeDirectory</name>
+    <message>
+        <source>Could not replace %1: %2.</source>
+        <translation>No se pudo reemplazar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>No se pudo escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2.</source>
+        <translation>No se pudo crear la carpeta %1: %2.</translation>
+    </message>
+    <message>
+        <source>a file of that name is there</source>
+        <translation>ya hay un archivo con ese nombre</translation>
+    </message>
+    <message>
+        <source>The game directory could not be written to the disk: %1.</source>
+        <translation>No se pudo escribir la carpeta del juego en el disco: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Continue</source>
@@ -450,10 +481,6 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
     <message>
         <source>Downloaded archive is empty. Report this as a bug.</source>
         <translation>El archivo comprimido descargado está vacío. Informa de ello como un error.</translation>
-    </message>
-    <message>
-        <source>Failed to copy files to Kavra directory. The mod may be partially installed.</source>
-        <translation>No se pudieron copiar los archivos a la carpeta de Kavra. Puede que el mod se haya quedado instalado a medias.</translation>
     </message>
     <message>
         <source>Installing %1 would replace files that other installed mods wrote:</source>
@@ -801,6 +828,13 @@ Este mod ejecutó un parcheador al instalarse: los cambios del parcheador no se 
             <numerusform>%n archivo modificado desde que se instaló %1 se ha dejado como estaba:</numerusform>
             <numerusform>%n archivos modificados desde que se instaló %1 se han dejado como estaban:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileCopy</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>no es un archivo normal</translation>
     </message>
 </context>
 </TS>

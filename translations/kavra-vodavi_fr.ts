@@ -155,6 +155,14 @@
         <source>The path &quot;%1&quot; cannot be recorded.</source>
         <translation>Impossible d&apos;inscrire le chemin «&#xa0;%1&#xa0;» au registre.</translation>
     </message>
+    <message>
+        <source>%1 is not in the installation&apos;s record.</source>
+        <translation>%1 ne figure pas dans l&apos;enregistrement de l&apos;installation.</translation>
+    </message>
+    <message>
+        <source>Could not keep the original of %1 for Uninstall: %2.</source>
+        <translation>Impossible de conserver l&apos;original de %1 pour Désinstaller : %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstallationPathPrompt</name>
@@ -393,6 +401,29 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
     </message>
 </context>
 <context>
+    <name>MergeDirectory</name>
+    <message>
+        <source>Could not replace %1: %2.</source>
+        <translation>Impossible de remplacer %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2.</source>
+        <translation>Impossible de créer le dossier %1 : %2.</translation>
+    </message>
+    <message>
+        <source>a file of that name is there</source>
+        <translation>un fichier de ce nom s&apos;y trouve</translation>
+    </message>
+    <message>
+        <source>The game directory could not be written to the disk: %1.</source>
+        <translation>Impossible d&apos;écrire le dossier du jeu sur le disque : %1.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Continue</source>
@@ -450,10 +481,6 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
     <message>
         <source>Downloaded archive is empty. Report this as a bug.</source>
         <translation>L&apos;archive téléchargée est vide. Merci de signaler ce bug.</translation>
-    </message>
-    <message>
-        <source>Failed to copy files to Kavra directory. The mod may be partially installed.</source>
-        <translation>Impossible de copier les fichiers dans le dossier de Kavra. Le mod n&apos;a peut-être pas été entièrement installé.</translation>
     </message>
     <message>
         <source>Installing %1 would replace files that other installed mods wrote:</source>
@@ -801,6 +828,13 @@ Ce mod a exécuté un patcheur lors de son installation&#xa0;: les modifications
             <numerusform>%n fichier modifié depuis l&apos;installation de %1 a été laissé tel quel&#xa0;:</numerusform>
             <numerusform>%n fichiers modifiés depuis l&apos;installation de %1 ont été laissés tels quels&#xa0;:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileCopy</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 </TS>

@@ -155,6 +155,14 @@
         <source>The path &quot;%1&quot; cannot be recorded.</source>
         <translation>Nie można dodać ścieżki „%1” do zapisu instalacji.</translation>
     </message>
+    <message>
+        <source>%1 is not in the installation&apos;s record.</source>
+        <translation>%1 nie figuruje w zapisie instalacji.</translation>
+    </message>
+    <message>
+        <source>Could not keep the original of %1 for Uninstall: %2.</source>
+        <translation>Nie udało się zachować oryginału %1 na potrzeby odinstalowania: %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstallationPathPrompt</name>
@@ -394,6 +402,29 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
     </message>
 </context>
 <context>
+    <name>MergeDirectory</name>
+    <message>
+        <source>Could not replace %1: %2.</source>
+        <translation>Nie udało się zastąpić %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Nie udało się zapisać %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2.</source>
+        <translation>Nie udało się utworzyć folderu %1: %2.</translation>
+    </message>
+    <message>
+        <source>a file of that name is there</source>
+        <translation>istnieje tam plik o tej nazwie</translation>
+    </message>
+    <message>
+        <source>The game directory could not be written to the disk: %1.</source>
+        <translation>Nie udało się zapisać folderu gry na dysku: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Continue</source>
@@ -451,10 +482,6 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
     <message>
         <source>Downloaded archive is empty. Report this as a bug.</source>
         <translation>Pobrane archiwum jest puste. Zgłoś to jako błąd.</translation>
-    </message>
-    <message>
-        <source>Failed to copy files to Kavra directory. The mod may be partially installed.</source>
-        <translation>Nie udało się skopiować plików do folderu gry Kavra. Mod może być zainstalowany tylko częściowo.</translation>
     </message>
     <message>
         <source>Installing %1 would replace files that other installed mods wrote:</source>
@@ -804,6 +831,13 @@ Ten mod podczas instalacji uruchomił patcher: zmian wprowadzonych przez patcher
             <numerusform>%n pliki zmienione od instalacji %1 pozostały nietknięte:</numerusform>
             <numerusform>%n plików zmienionych od instalacji %1 pozostało nietkniętych:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileCopy</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>to nie jest zwykły plik</translation>
     </message>
 </context>
 </TS>

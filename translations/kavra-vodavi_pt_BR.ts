@@ -155,6 +155,14 @@
         <source>The path &quot;%1&quot; cannot be recorded.</source>
         <translation>O caminho &quot;%1&quot; não pode ser registrado.</translation>
     </message>
+    <message>
+        <source>%1 is not in the installation&apos;s record.</source>
+        <translation>%1 não consta no registro da instalação.</translation>
+    </message>
+    <message>
+        <source>Could not keep the original of %1 for Uninstall: %2.</source>
+        <translation>Não foi possível guardar o original de %1 para Desinstalar: %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstallationPathPrompt</name>
@@ -393,6 +401,29 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     </message>
 </context>
 <context>
+    <name>MergeDirectory</name>
+    <message>
+        <source>Could not replace %1: %2.</source>
+        <translation>Não foi possível substituir %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Não foi possível gravar %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2.</source>
+        <translation>Não foi possível criar a pasta %1: %2.</translation>
+    </message>
+    <message>
+        <source>a file of that name is there</source>
+        <translation>já existe um arquivo com esse nome</translation>
+    </message>
+    <message>
+        <source>The game directory could not be written to the disk: %1.</source>
+        <translation>Não foi possível gravar a pasta do jogo no disco: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Continue</source>
@@ -450,10 +481,6 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
     <message>
         <source>Downloaded archive is empty. Report this as a bug.</source>
         <translation>O arquivo compactado baixado está vazio. Relate isso como um bug.</translation>
-    </message>
-    <message>
-        <source>Failed to copy files to Kavra directory. The mod may be partially installed.</source>
-        <translation>Falha ao copiar os arquivos para a pasta do Kavra. O mod pode ter sido instalado só em parte.</translation>
     </message>
     <message>
         <source>Installing %1 would replace files that other installed mods wrote:</source>
@@ -801,6 +828,13 @@ Este mod executou um patcher durante a instalação: as alterações do patcher 
             <numerusform>%n arquivo alterado desde a instalação de %1 foi mantido como está:</numerusform>
             <numerusform>%n arquivos alterados desde a instalação de %1 foram mantidos como estão:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileCopy</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>não é um arquivo comum</translation>
     </message>
 </context>
 </TS>

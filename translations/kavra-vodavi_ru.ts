@@ -155,6 +155,14 @@
         <source>The path &quot;%1&quot; cannot be recorded.</source>
         <translation>Путь «%1» нельзя сохранить в записи об установке.</translation>
     </message>
+    <message>
+        <source>%1 is not in the installation&apos;s record.</source>
+        <translation>%1 нет в записи установки.</translation>
+    </message>
+    <message>
+        <source>Could not keep the original of %1 for Uninstall: %2.</source>
+        <translation>Не удалось сохранить оригинал %1 для удаления: %2.</translation>
+    </message>
 </context>
 <context>
     <name>InstallationPathPrompt</name>
@@ -394,6 +402,29 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     </message>
 </context>
 <context>
+    <name>MergeDirectory</name>
+    <message>
+        <source>Could not replace %1: %2.</source>
+        <translation>Не удалось заменить %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>Не удалось записать %1: %2.</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2.</source>
+        <translation>Не удалось создать папку %1: %2.</translation>
+    </message>
+    <message>
+        <source>a file of that name is there</source>
+        <translation>там находится файл с таким именем</translation>
+    </message>
+    <message>
+        <source>The game directory could not be written to the disk: %1.</source>
+        <translation>Не удалось сохранить папку игры на диск: %1.</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Continue</source>
@@ -451,10 +482,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Downloaded archive is empty. Report this as a bug.</source>
         <translation>Загруженный архив пуст. Сообщите об этой ошибке разработчикам.</translation>
-    </message>
-    <message>
-        <source>Failed to copy files to Kavra directory. The mod may be partially installed.</source>
-        <translation>Не удалось скопировать файлы в папку Kavra. Мод мог установиться не полностью.</translation>
     </message>
     <message>
         <source>Installing %1 would replace files that other installed mods wrote:</source>
@@ -804,6 +831,13 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
             <numerusform>%n файла, изменённых после установки %1, оставлены как есть:</numerusform>
             <numerusform>%n файлов, изменённых после установки %1, оставлены как есть:</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileCopy</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 </TS>

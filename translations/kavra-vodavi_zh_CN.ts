@@ -155,6 +155,14 @@
         <source>The path &quot;%1&quot; cannot be recorded.</source>
         <translation>无法记录路径 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>%1 is not in the installation&apos;s record.</source>
+        <translation>%1 不在安装记录中。</translation>
+    </message>
+    <message>
+        <source>Could not keep the original of %1 for Uninstall: %2.</source>
+        <translation>无法为卸载保留 %1 的原始文件：%2。</translation>
+    </message>
 </context>
 <context>
     <name>InstallationPathPrompt</name>
@@ -392,6 +400,29 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     </message>
 </context>
 <context>
+    <name>MergeDirectory</name>
+    <message>
+        <source>Could not replace %1: %2.</source>
+        <translation>无法替换 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Could not write %1: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Could not make the folder %1: %2.</source>
+        <translation>无法创建文件夹 %1：%2。</translation>
+    </message>
+    <message>
+        <source>a file of that name is there</source>
+        <translation>该位置已有同名文件</translation>
+    </message>
+    <message>
+        <source>The game directory could not be written to the disk: %1.</source>
+        <translation>游戏目录无法写入磁盘：%1。</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Continue</source>
@@ -449,10 +480,6 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
     <message>
         <source>Downloaded archive is empty. Report this as a bug.</source>
         <translation>下载的压缩包为空。请报告这个 bug。</translation>
-    </message>
-    <message>
-        <source>Failed to copy files to Kavra directory. The mod may be partially installed.</source>
-        <translation>无法将文件复制到 Kavra 目录。模组可能只安装了一部分。</translation>
     </message>
     <message>
         <source>Installing %1 would replace files that other installed mods wrote:</source>
@@ -798,6 +825,13 @@ This mod ran a patcher when it was installed: the patcher&apos;s changes cannot 
         <translation>
             <numerusform>有 %n 个文件在 %1 安装后被改动过，已保持原样：</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>WholeFileCopy</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
     </message>
 </context>
 </TS>

@@ -3,7 +3,7 @@
 #include "BuildConfig.h"
 #include "base/log/HomeAsTilde.h"
 #include "base/log/RunLog.h"
-#include "jobs/ApiEndpoint.h"
+#include "net/ApiEndpoint.h"
 
 #include <archive.h>
 #include <openssl/crypto.h>

@@ -1,7 +1,5 @@
 #include "DownloadJob.h"
 
-#include "jobs/Download.h"
-
 #include <QFile>
 
 DownloadJob::DownloadJob(QObject *parent, const QUrl &url, const QString &expectedSha256,
@@ -13,7 +11,7 @@ DownloadJob::DownloadJob(QObject *parent, const QUrl &url, const QString &expect
 
 void DownloadJob::start()
 {
-    new Download(this, url, expectedSha256, target, [this](const QString &failureLine) {
+    startDownload(url, expectedSha256, target, [this](const QString &failureLine) {
         if (failureLine.isEmpty() && !cancelRequested()) {
             onDownloaded();
             endIdle();

@@ -6,8 +6,32 @@ Job::Job(QObject *parent) : QObject(parent) { }
 
 void Job::cancel()
 {
-    cancelAsked = true;
+    cancelled->cancel();
     emit cancelling();
+}
+
+void Job::setCancellable(bool now)
+{
+    if (now == cancellableNow)
+        return;
+    cancellableNow = now;
+    emit cancellableChanged(now);
+}
+
+Download *Job::startDownload(const QUrl &url, const QString &expectedSha256, QFile *target,
+                             const DownloadEnd &onEnd, const QByteArray &resumeValidator)
+{
+    setCancellable(true);
+    auto *download = new Download(
+        this, url, expectedSha256, target,
+        [this, onEnd](const QString &failureLine) {
+            setCancellable(false);
+            onEnd(failureLine);
+        },
+        resumeValidator);
+    connect(download, &Download::progress, this, &Job::progress);
+    connect(this, &Job::cancelling, download, &Download::cancel);
+    return download;
 }
 
 void Job::showBox(JobBox::Kind kind, const QString &title, const QString &text)
@@ -41,7 +65,7 @@ void Job::reportDownloadFailure(const QString &line)
 
 void Job::endStoppedDownload(const QString &failureLine, const QString &cancelledLine)
 {
-    if (cancelAsked)
+    if (cancelRequested())
         reportCancelled(cancelledLine);
     else
         reportDownloadFailure(failureLine);

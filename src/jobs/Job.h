@@ -1,7 +1,12 @@
 #pragma once
 
+#include "base/CancelFlag.h"
+#include "net/Download.h"
+
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 // A modal box that a job asks for: its words and its kind.
 struct JobBox
@@ -35,9 +40,13 @@ public:
 
     virtual void start() = 0;
     // Asks the job to stop as soon as it can without harm; it ends as usual, with its result. A
-    // step that cannot be stopped runs to its end.
-    virtual void cancel();
-    bool cancelRequested() const { return cancelAsked; }
+    // step that cannot be cancelled runs to its end. The steps on the job's thread hear it as
+    // cancelling(), those off it see cancelFlag().
+    void cancel();
+    bool cancelRequested() const { return cancelled->isCancelled(); }
+    // Whether a Cancel would stop the step under way now: the window offers Cancel only then.
+    bool isCancellable() const { return cancellableNow; }
+    void setCancellable(bool now);
     // What the job works on, which only one job at a time may; empty when any number may.
     virtual QString target() const { return QString(); }
 
@@ -58,11 +67,18 @@ signals:
     void jobStarted(Job *job);
     // The program has nothing more to do.
     void exitRequested();
-    // Asked to stop: the step under way (a download) stops where it can.
+    // Asked to cancel: the step under way on the job's thread (a transfer) stops where it can.
     void cancelling();
+    void cancellableChanged(bool now);
     void finished(JobResult result);
 
 protected:
+    std::shared_ptr<const CancelFlag> cancelFlag() const { return cancelled; }
+    // A download as a step of this job: its progress is the job's, a Cancel stops it, and Cancel
+    // is offered while it runs. Goes with the job.
+    Download *startDownload(const QUrl &url, const QString &expectedSha256, QFile *target,
+                            const DownloadEnd &onEnd,
+                            const QByteArray &resumeValidator = QByteArray());
     void showBox(JobBox::Kind kind, const QString &title, const QString &text);
     // Whether the player chose to go on; no one to ask is no.
     bool confirmed(const QString &title, const QString &text);
@@ -82,7 +98,8 @@ protected:
     void endIdle();
 
 private:
-    bool cancelAsked = false;
+    std::shared_ptr<CancelFlag> cancelled = std::make_shared<CancelFlag>();
+    bool cancellableNow = false;
     JobResult result = JobResult::Succeeded;
 };
 

@@ -1,15 +1,15 @@
 #include "ModArchiveJob.h"
 
+#include "base/CancelFlag.h"
 #include "base/FreedMemory.h"
 #include "base/StatusLine.h"
-#include "base/StopFlag.h"
 #include "base/archive/ArchiveExtraction.h"
 #include "base/installation/StagingFolder.h"
-#include "jobs/ApiEndpoint.h"
 #include "jobs/BoxTexts.h"
-#include "jobs/Download.h"
 #include "jobs/OffThread.h"
-#include "jobs/PartialDownload.h"
+#include "net/ApiEndpoint.h"
+#include "net/Download.h"
+#include "net/PartialDownload.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct Extraction
     bool extracted = false;
 };
 
-bool extractArchiveFile(const QString &path, const QString &directory, const StopFlag &stop,
+bool extractArchiveFile(const QString &path, const QString &directory, const CancelFlag &cancel,
                         WorkReport &report)
 {
     QFile file(path);
@@ -42,7 +42,7 @@ bool extractArchiveFile(const QString &path, const QString &directory, const Sto
     const qint64 size = file.size();
     return extractArchiveInto(
         file.handle(), directory, [&report](const QString &line) { report.statusLine(line); },
-        [&report, size](qint64 read) { report.progress(read, size); }, &stop);
+        [&report, size](qint64 read) { report.progress(read, size); }, &cancel);
 }
 
 } // namespace
@@ -63,14 +63,15 @@ void ModArchiveJob::start()
         return;
     }
     archive = std::make_shared<PartialDownload>(mod.id, mod.sha256);
+    setCancellable(true);
     emit statusLine(tr("Downloading %1...").arg(quotedName(mod)));
     emit busy();
     runOffThread<bool>(
         this, [archive = archive](WorkReport &) { return archive->open(); },
-        [this](const bool &opened) { startDownload(opened); });
+        [this](const bool &opened) { downloadInto(opened); });
 }
 
-void ModArchiveJob::startDownload(bool opened)
+void ModArchiveJob::downloadInto(bool opened)
 {
     if (!opened) {
         archive.reset();
@@ -83,8 +84,8 @@ void ModArchiveJob::startDownload(bool opened)
         endCancelled();
         return;
     }
-    download = new Download(
-        this, apiUrl(modDownloadPath(mod.id)), mod.sha256, &archive->file(),
+    download = startDownload(
+        apiUrl(modDownloadPath(mod.id)), mod.sha256, &archive->file(),
         [this](const QString &failureLine) { downloaded(failureLine); }, archive->keptValidator());
 }
 
@@ -109,13 +110,6 @@ void ModArchiveJob::downloaded(const QString &failureLine)
         [this, failureLine](const bool &) { endStoppedDownload(failureLine, cancelledLine()); });
 }
 
-void ModArchiveJob::cancel()
-{
-    Job::cancel();
-    if (extractionStop)
-        extractionStop->raise();
-}
-
 void ModArchiveJob::discardArchive()
 {
     QThreadPool::globalInstance()->start([done = std::move(archive)] { done->discard(); });
@@ -134,14 +128,14 @@ void ModArchiveJob::endCancelled()
 
 void ModArchiveJob::extract()
 {
+    setCancellable(true);
     emit statusLine(tr("Extracting %1...").arg(quotedName(mod)));
     // Read through a handle of its own off this thread.
     archive->file().close();
-    extractionStop = std::make_shared<StopFlag>();
     runOffThread<Extraction>(
         this,
         [path = archive->file().fileName(), gameDirectory = game.gameDirectory,
-         stop = extractionStop](WorkReport &report) {
+         cancel = cancelFlag()](WorkReport &report) {
             Extraction extraction;
             extraction.folder.reset(new StagingFolder(gameDirectory), DeleteOffThread());
             if (!extraction.folder->isValid()) {
@@ -149,14 +143,13 @@ void ModArchiveJob::extract()
                 return extraction;
             }
             extraction.extracted =
-                extractArchiveFile(path, extraction.folder->path(), *stop, report);
+                extractArchiveFile(path, extraction.folder->path(), *cancel, report);
             // The reader of a zip of 100,000 entries held their table, about 15 MB.
             returnFreedMemory();
             return extraction;
         },
         [this](const Extraction &extraction) {
             discardArchive();
-            extractionStop.reset();
             if (cancelRequested()) {
                 endCancelled();
                 return;

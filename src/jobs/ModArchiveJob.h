@@ -4,7 +4,7 @@
 #include "jobs/GameContext.h"
 #include "jobs/Job.h"
 #include "jobs/OffThread.h"
-#include "jobs/PartialDownload.h"
+#include "net/PartialDownload.h"
 
 #include <QPointer>
 
@@ -12,7 +12,6 @@
 
 class Download;
 class StagingFolder;
-class StopFlag;
 
 // A mod's archive from the API server: downloaded in the busy state into a file that outlives a
 // broken-off try (PartialDownload.h), its digest checked, extracted off the window's thread into a
@@ -27,7 +26,6 @@ public:
     ModArchiveJob(QObject *parent, const Mod &mod, const GameContext &game);
 
     void start() override;
-    void cancel() override;
     // The mod: its archive is kept in one file between tries.
     QString target() const override { return mod.id; }
 
@@ -41,7 +39,7 @@ protected:
     const GameContext game;
 
 private:
-    void startDownload(bool opened);
+    void downloadInto(bool opened); // the partial file, once opened
     void downloaded(const QString &failureLine);
     QString cancelledLine() const;
     void extract();
@@ -50,5 +48,4 @@ private:
 
     std::shared_ptr<PartialDownload> archive;
     QPointer<Download> download;
-    std::shared_ptr<StopFlag> extractionStop;
 };

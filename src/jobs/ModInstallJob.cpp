@@ -53,7 +53,8 @@ QString takeBack(const QString &modId, const QDir &gameDirectory)
 // installation stops for a Cancel, and what it did is taken back; a later one runs to its end, as
 // there is no earlier state of it to go back to.
 StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &extracted,
-                       RecordedInstallation &installation, const StopFlag &stop, WorkReport &report)
+                       RecordedInstallation &installation, const CancelFlag &cancel,
+                       WorkReport &report)
 {
     const auto failWith = [&report](const QString &line) {
         report.statusLine(errorLine(line));
@@ -87,12 +88,16 @@ StageEnd patchAndMerge(const Mod &mod, const QDir &gameDirectory, const QDir &ex
         return failWith(reason);
 
     const qint64 steps = installation.mergeSteps();
-    switch (installation.merge(
+    const bool cancellable = installation.isFirstOfItsMod();
+    report.cancellable(cancellable);
+    const auto merged = installation.merge(
         &reason, [&report, steps](qint64 done) { report.progress(done, steps); },
-        installation.isFirstOfItsMod() ? &stop : nullptr)) {
+        cancellable ? &cancel : nullptr);
+    report.cancellable(false);
+    switch (merged) {
     case RecordedInstallation::MergeResult::Merged:
         return StageEnd::Done;
-    case RecordedInstallation::MergeResult::Stopped: {
+    case RecordedInstallation::MergeResult::Cancelled: {
         const QString error = takeBack(mod.id, gameDirectory);
         return error.isEmpty() ? StageEnd::Cancelled : failWith(error);
     }
@@ -127,12 +132,6 @@ struct DeleteListOutcome
 
 } // namespace
 
-void ModInstallJob::cancel()
-{
-    ModArchiveJob::cancel();
-    installStop->raise();
-}
-
 void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extracted)
 {
     const QDir folder(extracted->path());
@@ -158,12 +157,14 @@ void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extra
 void ModInstallJob::merge(const std::shared_ptr<StagingFolder> &extracted,
                           const std::shared_ptr<RecordedInstallation> &installation)
 {
+    // Taking back another version and running a patcher go to their end; the merge tells.
+    setCancellable(false);
     const QDir folder(extracted->path());
     runOffThread<StageEnd>(
         this,
         [mod = mod, gameDirectory = game.gameDirectory, folder, installation, extracted,
-         stop = installStop](WorkReport &report) {
-            return patchAndMerge(mod, gameDirectory, folder, *installation, *stop, report);
+         cancel = cancelFlag()](WorkReport &report) {
+            return patchAndMerge(mod, gameDirectory, folder, *installation, *cancel, report);
         },
         [this, installation, extracted](const StageEnd &merged) {
             if (installation->tookBackOtherVersion() && merged != StageEnd::Done)
@@ -196,16 +197,18 @@ void ModInstallJob::recordInstalled(const std::shared_ptr<RecordedInstallation> 
     emit modInstalled();
     emit statusLine(tr("Done."));
 
+    setCancellable(installation->isFirstOfItsMod());
     runOffThread<DeleteListOutcome>(
         this,
-        [installation, extracted, stop = installStop, id = mod.id,
+        [installation, extracted, cancel = cancelFlag(), id = mod.id,
          gameDirectory = game.gameDirectory](WorkReport &report) {
             report.progress(0, 0);
             DeleteListOutcome outcome;
-            const bool stoppable = installation->isFirstOfItsMod();
-            if (!installation->applyDeleteList(&outcome.error, stoppable ? stop.get() : nullptr))
+            const bool cancellable = installation->isFirstOfItsMod();
+            if (!installation->applyDeleteList(&outcome.error,
+                                               cancellable ? cancel.get() : nullptr))
                 return outcome;
-            if (stoppable && stop->isRaised()) {
+            if (cancellable && cancel->isCancelled()) {
                 outcome.error = takeBack(id, gameDirectory);
                 outcome.cancelled = outcome.error.isEmpty();
                 return outcome;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/StopFlag.h"
 #include "jobs/ModArchiveJob.h"
 
 class RecordedInstallation;
@@ -16,11 +15,9 @@ class ModInstallJob : public ModArchiveJob
     Q_OBJECT
 
 public:
+    // A Cancel also stops the merge and the delete list of a mod installed here for the first
+    // time, after the file at hand, and takes back what they did.
     using ModArchiveJob::ModArchiveJob;
-
-    // Also stops the merge and the delete list of a mod installed here for the first time, after
-    // the file at hand, and takes back what they did.
-    void cancel() override;
 
 signals:
     // The installed mods need the mod loader installed or updated.
@@ -37,6 +34,4 @@ private:
     void forgetEarlierVersion();
     void recordInstalled(const std::shared_ptr<RecordedInstallation> &installation,
                          const std::shared_ptr<StagingFolder> &extracted);
-
-    std::shared_ptr<StopFlag> installStop = std::make_shared<StopFlag>();
 };

@@ -25,6 +25,7 @@ ModLoaderJob::ModLoaderJob(QObject *parent, const GameContext &game)
 
 void ModLoaderJob::installExtracted(const std::shared_ptr<StagingFolder> &extracted)
 {
+    setCancellable(false);
     runOffThread<QString>(
         this,
         [extracted, gameDirectory = game.gameDirectory](WorkReport &) {

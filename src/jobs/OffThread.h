@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OffThread.h"
 #include "jobs/Job.h"
 
 #include <QObject>
@@ -7,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 // Carries what blocking work reports from the pool's thread to its job, queued. It outlives the job
 // when the window goes first: its signals then reach no one.
@@ -18,7 +18,7 @@ class WorkRelay : public QObject
 signals:
     void statusLine(const QString &line);
     void progress(qint64 done, qint64 total);
-    void done();
+    void cancellable(bool now);
 };
 
 // What blocking work may report while it runs. Progress is passed on only when it moved by a
@@ -30,6 +30,8 @@ public:
 
     void statusLine(const QString &line) { emit relay->statusLine(line); }
     void progress(qint64 done, qint64 total);
+    // Whether a Cancel stops the work from here on (Job::setCancellable).
+    void cancellable(bool now) { emit relay->cancellable(now); }
 
 private:
     WorkRelay *relay;
@@ -53,13 +55,14 @@ void runOffThread(Job *job, std::function<Result(WorkReport &)> work,
                   std::function<void(const Result &)> then)
 {
     auto relay = std::make_shared<WorkRelay>();
-    auto result = std::make_shared<std::optional<Result>>();
     QObject::connect(relay.get(), &WorkRelay::statusLine, job, &Job::statusLine);
     QObject::connect(relay.get(), &WorkRelay::progress, job, &Job::progress);
-    QObject::connect(relay.get(), &WorkRelay::done, job, [result, then] { then(**result); });
-    QThreadPool::globalInstance()->start([relay, result, work] {
-        WorkReport report(relay.get());
-        *result = work(report);
-        emit relay->done();
-    });
+    QObject::connect(relay.get(), &WorkRelay::cancellable, job, &Job::setCancellable);
+    runOffThreadFor<Result>(
+        job,
+        [relay, work] {
+            WorkReport report(relay.get());
+            return work(report);
+        },
+        then);
 }

@@ -3,7 +3,6 @@
 #include "base/StatusLine.h"
 #include "base/crypto/InstallerSignature.h"
 #include "jobs/BoxTexts.h"
-#include "jobs/Download.h"
 #include "jobs/OffThread.h"
 
 #include <QProcess>
@@ -18,17 +17,17 @@ SelfUpdateJob::SelfUpdateJob(QObject *parent, const QUrl &installerUrl,
 
 void SelfUpdateJob::start()
 {
+    startDownload(installerUrl, QString(), installer.get(), [this](const QString &failureLine) {
+        if (failureLine.isEmpty() && !cancelRequested()) {
+            install();
+            return;
+        }
+        installer->remove();
+        installer.reset();
+        endStoppedDownload(failureLine, tr("Cancelled the update."));
+    });
+    // Once Cancel shows, as the line says it may be cancelled.
     emit statusLine(tr("Downloading update %1...").arg(version));
-    new Download(this, installerUrl, QString(), installer.get(),
-                 [this](const QString &failureLine) {
-                     if (failureLine.isEmpty() && !cancelRequested()) {
-                         install();
-                         return;
-                     }
-                     installer->remove();
-                     installer.reset();
-                     endStoppedDownload(failureLine, tr("Cancelled the update."));
-                 });
 }
 
 void SelfUpdateJob::install()

@@ -4,28 +4,31 @@
 #include "base/files/OwnFile.h"
 #include "base/records/VersionDocument.h"
 #include "base/records/VisibleText.h"
-#include "jobs/ApiEndpoint.h"
-#include "jobs/ApiRequests.h"
 #include "jobs/BoxTexts.h"
-#include "jobs/KeptDocument.h"
 #include "jobs/ModLoader.h"
 #include "jobs/OffThread.h"
-#include "jobs/ReplyWatch.h"
 #include "jobs/SelfUpdateJob.h"
+#include "net/ApiEndpoint.h"
+#include "net/ApiRequests.h"
+#include "net/KeptDocument.h"
+#include "net/NetworkAccess.h"
+#include "net/ReplyWatch.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 
 #include <utility>
 
 StartupExchange::StartupExchange(QObject *parent, const QDir &gameDirectory, const QDir &cache)
-    : Job(parent), gameDirectory(gameDirectory), cache(cache),
-      manager(new QNetworkAccessManager(this))
+    : Job(parent), gameDirectory(gameDirectory), cache(cache)
 {
+    connect(this, &Job::cancelling, this, [this] {
+        if (watch)
+            watch->stop(tr("Cancelled."));
+    });
 }
 
 namespace {
@@ -65,7 +68,10 @@ void StartupExchange::send(const QNetworkRequest &request,
         endExchange();
         return;
     }
-    QNetworkReply *reply = manager->get(request);
+    setCancellable(true);
+    QNetworkReply *reply = networkAccess()->get(request);
+    // The manager is shared: the reply goes with the exchange, which ends the transfer then.
+    reply->setParent(this);
     TransferLimits limits;
     limits.maximumBody = maximumDocumentSize;
     watch = new ReplyWatch(reply, limits);
@@ -76,16 +82,10 @@ void StartupExchange::send(const QNetworkRequest &request,
     connect(reply, &QNetworkReply::finished, this, [this, reply, take] { (this->*take)(reply); });
 }
 
-void StartupExchange::cancel()
-{
-    Job::cancel();
-    if (watch)
-        watch->stop(tr("Cancelled."));
-}
-
 bool StartupExchange::failed(QNetworkReply *reply)
 {
     reply->deleteLater();
+    setCancellable(false);
     const QString failureLine = watch->failureLine();
     watch = nullptr;
     if (cancelRequested()) {

@@ -7,14 +7,13 @@
 #include <QDir>
 #include <QVector>
 
-class QNetworkAccessManager;
 class QNetworkReply;
 class QNetworkRequest;
 class ReplyWatch;
 
 struct VersionDocument;
 
-// The start-up exchange with the API server through one access manager: the version document
+// The start-up exchange with the API server: the version document
 // (self-update, mod-loader check), then the catalogue. Each document is read up to a bound and
 // parsed off the window's thread, the catalogue's categories and mods kept within theirs
 // (CatalogueBounds.h). The catalogue is kept between starts and asked for again only
@@ -26,10 +25,9 @@ class StartupExchange : public Job
 public:
     StartupExchange(QObject *parent, const QDir &gameDirectory, const QDir &cache);
 
-    // Sends the version-check request.
+    // Sends the version-check request. A Cancel ends a request under way as a failed request
+    // ends, without its box; the documents' reading goes to its end.
     void start() override;
-    // Ends the request under way as a failed request ends, without its box.
-    void cancel() override;
 
 signals:
     // The next reply is the catalogue's.
@@ -58,7 +56,6 @@ private:
 
     QDir gameDirectory;
     QDir cache;
-    QNetworkAccessManager *manager;
     ReplyWatch *watch = nullptr;
     QByteArray sentValidator;
     QByteArray body; // of the reply under way, so far

@@ -38,6 +38,8 @@ JobReporter::JobReporter(QMainWindow *window, Ui::KavraVodaviClass &ui)
 void JobReporter::follow(Job *job)
 {
     running.insert(job);
+    if (job->isCancellable())
+        cancellable.insert(job);
     showWhatMayStart();
     connect(job, &Job::statusLine, this, &JobReporter::showStatus);
     connect(job, &Job::progress, this, &JobReporter::showProgress);
@@ -52,6 +54,13 @@ void JobReporter::follow(Job *job)
     connect(job, &Job::progressStopped, this, [this] { ui.progressBar->setMaximum(1); });
     connect(job, &Job::exitRequested, this, [] { QCoreApplication::exit(0); });
     connect(job, &Job::jobStarted, this, &JobReporter::follow);
+    connect(job, &Job::cancellableChanged, this, [this, job](bool now) {
+        if (now)
+            cancellable.insert(job);
+        else
+            cancellable.remove(job);
+        showWhatMayStart();
+    });
 }
 
 void JobReporter::showStatus(const QString &line)
@@ -77,9 +86,9 @@ void JobReporter::showBox(const JobBox &box)
 void JobReporter::cancelAll()
 {
     // A job may end, and leave the set, while it is told.
-    const QSet<Job *> underWay = running;
+    const QSet<Job *> underWay = cancellable;
     for (Job *job : underWay) {
-        if (running.contains(job))
+        if (cancellable.contains(job))
             job->cancel();
     }
 }
@@ -114,6 +123,7 @@ void JobReporter::leaveBusyState(Job *job)
 void JobReporter::forget(Job *job)
 {
     running.remove(job);
+    cancellable.remove(job);
     if (busy.contains(job))
         leaveBusyState(job);
     showWhatMayStart();
@@ -122,7 +132,7 @@ void JobReporter::forget(Job *job)
 // No second start-up exchange and no Uninstall beside a job under way.
 void JobReporter::showWhatMayStart()
 {
-    ui.cancelButton->setVisible(!running.isEmpty());
+    ui.cancelButton->setVisible(!cancellable.isEmpty());
     ui.actionInstalledMods->setEnabled(running.isEmpty());
     ui.actionReload->setEnabled(running.isEmpty());
     emit jobsUnderWay(!running.isEmpty());

@@ -12,8 +12,8 @@ class KavraVodaviClass;
 }
 
 // The one place where jobs reach the window: their status lines, boxes, progress and busy state.
-// The window stays busy until the last busy job has gone idle, and offers Cancel while any job
-// runs, the Mods menu's commands only while none does.
+// The window stays busy until the last busy job has gone idle, offers Cancel while a job under way
+// can be cancelled (Job::isCancellable), and the Mods menu's commands only while none runs.
 class JobReporter : public QObject
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public:
 
     // Shows what the job reports from now on, and what the jobs it starts report.
     void follow(Job *job);
-    // Asks every job under way to stop.
+    // Asks every job that can be cancelled now to stop.
     void cancelAll();
     // Whether a job under way works on target (Job::target).
     bool isUnderWay(const QString &target) const;
@@ -46,4 +46,5 @@ private:
     Ui::KavraVodaviClass &ui;
     QSet<Job *> running;
     QSet<Job *> busy;
+    QSet<Job *> cancellable;
 };

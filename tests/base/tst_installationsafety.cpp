@@ -474,21 +474,23 @@ private slots:
     {
         QTest::addColumn<QStringList>("fillWhen"); // relative to the game directory
         QTest::addColumn<bool>("dataOnItsOwnDisk");
-        QTest::addColumn<bool>("mergeFails");
+        QTest::addColumn<QString>("error");
         const QDir somewhere(QStringLiteral("/game"));
         QTest::newRow("during the merge, copying to a folder on another disk")
             << QStringList {somewhere.relativeFilePath(
                    recordFolder(somewhere, mod.id).filePath(QStringLiteral("record.json")))}
-            << true << true;
+            << true << QStringLiteral("Could not write data/new.pak: No space left on device.");
         QTest::newRow("when the merge's record is saved")
-            << QStringList(mod.files.keys()) << false << false;
+            << QStringList(mod.files.keys()) << false
+            << QStringLiteral("Could not save the record of the installation: No space left on "
+                              "device");
     }
 
     void fullDisk()
     {
         QFETCH(QStringList, fillWhen);
         QFETCH(bool, dataOnItsOwnDisk);
-        QFETCH(bool, mergeFails);
+        QFETCH(QString, error);
         QTemporaryDir mountPoint;
         QVERIFY(mountTmpfs(mountPoint.path(), "4m"));
         const QDir gameDirectory(mountPoint.filePath(QStringLiteral("game")));
@@ -510,16 +512,10 @@ private slots:
         for (const QString &path : fillWhen)
             fillWhenAllExist << gameDirectory.filePath(path);
         setChangeObserver(fillOnce);
-        const QString error = installRecorded(gameDirectory, mod.id, QDir(extracted.path()));
+        const QString failure = installRecorded(gameDirectory, mod.id, QDir(extracted.path()));
         setChangeObserver(nullptr);
         QVERIFY(fillWhenAllExist.isEmpty());
-        if (mergeFails) {
-            QCOMPARE(error, QStringLiteral("copy failed"));
-        } else {
-            QCOMPARE(error,
-                     QStringLiteral("Could not save the record of the installation: No space left "
-                                    "on device"));
-        }
+        QCOMPARE(failure, error);
         QVERIFY(hasSomethingToUninstall(gameDirectory, mod.id));
 
         QVERIFY(QFile::remove(QDir(fillFolder).filePath(QStringLiteral("filler"))));
@@ -591,7 +587,8 @@ private slots:
         QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}), 0);
         const QString error = installRecorded(gameDirectory, mod);
         QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked}), 0);
-        QCOMPARE(error, QStringLiteral("copy failed"));
+        QCOMPARE(error,
+                 QStringLiteral("Could not replace data/old/one.pak: Operation not permitted."));
         QCOMPARE(
             readTreeWithLinks(directory.path()).links.value(QStringLiteral("data/old/one.pak")),
             qint64(1));

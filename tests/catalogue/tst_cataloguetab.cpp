@@ -6,6 +6,7 @@
 #include "TlsTestServer.h"
 #include "base/files/OwnFolder.h"
 #include "base/installation/InstallationRecord.h"
+#include "base/records/CatalogueBounds.h"
 #include "base/records/InstalledVersions.h"
 #include "base/records/Mod.h"
 #include "catalogue/ModlistFilter.h"
@@ -213,7 +214,7 @@ private slots:
     // catalogue arrives and when a search retitles every tab.
     void manyTabsAreMeasuredAFewTimesEach()
     {
-        constexpr int categories = 300;
+        constexpr int categories = CatalogueBounds::categories;
         QJsonArray catalogue;
         for (int category = 0; category < categories; ++category)
             catalogue.append(

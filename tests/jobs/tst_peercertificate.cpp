@@ -2,7 +2,7 @@
 #include "TestMain.h"
 #include "TlsTestServer.h"
 #include "base/crypto/OpenSslHandles.h"
-#include "jobs/PeerCertificate.h"
+#include "net/PeerCertificate.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

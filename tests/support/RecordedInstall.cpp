@@ -29,7 +29,7 @@ QString installStaged(const QDir &gameDirectory, const QString &modId, const QDi
     switch (installation.merge(&reason)) {
     case RecordedInstallation::MergeResult::Merged:
         break;
-    case RecordedInstallation::MergeResult::Stopped:
+    case RecordedInstallation::MergeResult::Cancelled:
         return QStringLiteral("stopped");
     case RecordedInstallation::MergeResult::CopyFailed:
     case RecordedInstallation::MergeResult::NotSaved:

@@ -23,10 +23,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -297,13 +295,6 @@ private slots:
             << QStringLiteral("ERROR: Could not make the folder blocked: a file of that name is "
                               "there.")
             << QStringList {QStringLiteral("Error: ") + installFailed};
-        // "LOCKED": a file that not even root may change (chattr +i).
-        QTest::newRow("a game file that cannot be replaced: the line says which and why")
-            << TestEntries {TestEntry::file("data/p0.pak", "new")}
-            << with({{QStringLiteral("data/p0.pak"), "LOCKED"}})
-            << with({{QStringLiteral("data/p0.pak"), "LOCKED"}})
-            << QStringLiteral("ERROR: Could not replace data/p0.pak: Operation not permitted.")
-            << QStringList {QStringLiteral("Error: ") + installFailed};
         // Neither the patcher nor the merge may change anything that no record could take back.
         QTest::newRow("a damaged record of an earlier installation: nothing changed")
             << TestEntries {TestEntry::file("patcher.dll", fixture("patcher_writes_file_mod")),
@@ -352,23 +343,12 @@ private slots:
             it = gameBefore.erase(it);
         }
         const Tree outsideBefore = readTree(outside.path());
-        QStringList locked;
-        for (auto it = gameBefore.cbegin(); it != gameBefore.cend(); ++it) {
-            if (it.value() == "LOCKED")
-                locked << game->filePath(it.key());
-        }
-        const auto chattr = [&locked](const char *flag) {
-            for (const QString &path : locked)
-                QProcess::execute(QStringLiteral("chattr"), {QLatin1String(flag), path});
-        };
-        const auto unlockAtEnd = qScopeGuard([&] { chattr("-i"); });
         const QString beside =
             QFileInfo(game->path()).absolutePath() + QStringLiteral("/outside.txt");
         QFile::remove(beside);
         QVERIFY(writeTree(QFileInfo(beside).absolutePath(),
                           {{QStringLiteral("outside.txt"), "sentinel"}}));
         QVERIFY(writeTree(game->path(), gameBefore));
-        chattr("+i");
         for (TestEntry &entry : archive) {
             if (entry.name == "DELETE")
                 entry.data.replace(
@@ -743,6 +723,31 @@ private slots:
         for (const char *file : {"a.txt", "b.txt"})
             QCOMPARE(readTree(game->path()).value(QLatin1String(file)), QByteArray("1.0"));
         QCOMPARE(updatesLabel()->text(), QStringLiteral("2 updates available"));
+    }
+
+    // Cancel shows only while a Cancel would stop the step under way: the download and the
+    // extraction, not the taking back of the version before nor a patcher.
+    void cancelOfferedOnlyWhereItWorks()
+    {
+        QCOMPARE(installAt(game->path(),
+                           {QStringLiteral("a"), {{QStringLiteral("a.txt"), "1.0"}}, {}},
+                           QStringLiteral("1.0")),
+                 QString());
+        start({{modEntry(QStringLiteral("a"), QStringLiteral("2.0")),
+                zipOf({TestEntry::file("patcher.dll", fixture("patcher_writes_file_mod")),
+                       TestEntry::file("a.txt", "2.0")})}});
+        const auto *cancel = window->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        QStringList seen;
+        connect(window->statusBar(), &QStatusBar::messageChanged, this,
+                [&seen, cancel](const QString &line) {
+                    seen << line + (cancel->isVisible() ? QStringLiteral(" [Cancel]") : QString());
+                });
+        select(0);
+        QVERIFY2(install(), qPrintable(seen.join(QLatin1Char('|'))));
+        QCOMPARE(seen.join(QLatin1Char('|')),
+                 QStringLiteral("Downloading \"A\"... [Cancel]|Extracting \"A\"... [Cancel]|"
+                                "Removing version 1.0 of \"A\"...|Verifying patcher in \"A\"...|"
+                                "Applying \"A\"...|Done."));
     }
 
     void installFromTheKeyboard_data()

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableView>
 
@@ -109,8 +110,13 @@ private slots:
         QCOMPARE(installedVersion(QStringLiteral("textures")).toString(), QStringLiteral("1.0"));
 
         QStringList lines;
+        const auto *cancel = window->findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        bool cancelOffered = false;
         connect(window->statusBar(), &QStatusBar::messageChanged, this,
-                [&lines](const QString &line) { lines << line; });
+                [&lines, &cancelOffered, cancel](const QString &line) {
+                    lines << line;
+                    cancelOffered = cancelOffered || cancel->isVisible();
+                });
         responder->expect(press(QMessageBox::Yes));
         menu = openMenu(table, 0, QContextMenuEvent::Keyboard);
         QVERIFY(menu);
@@ -119,6 +125,7 @@ private slots:
         QCOMPARE(lines,
                  QStringList(
                      {QStringLiteral("Uninstalling \"HD Textures\"..."), QStringLiteral("Done.")}));
+        QVERIFY(!cancelOffered); // nothing stops an uninstallation half way
         const SeenModal &box = responder->seen().last();
         QCOMPARE(box.icon, int(QMessageBox::Question));
         QCOMPARE(box.title, QStringLiteral("Uninstall"));

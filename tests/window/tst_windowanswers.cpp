@@ -12,8 +12,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -46,6 +48,39 @@ void holdTheMergeOnce()
     windowTickedWhileHeld = windowTicks >= ticksAtHold + 3;
 }
 
+// A catalogue of one mod, "Harbour", whose archive the test server serves.
+QByteArray harbourCatalogue(const QByteArray &archive)
+{
+    apiTestServer().route(QStringLiteral("/api/download-mod?id=harbour"),
+                          TestResponse::ok(archive));
+    const QJsonObject mod {
+        {QStringLiteral("id"), QStringLiteral("harbour")},
+        {QStringLiteral("displayName"), QStringLiteral("Harbour")},
+        {QStringLiteral("version"), QStringLiteral("1.0")},
+        {QStringLiteral("sha256"),
+         QString::fromLatin1(
+             QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex())}};
+    return QJsonDocument(QJsonArray {QJsonObject {{QStringLiteral("name"), QStringLiteral("Maps")},
+                                                  {QStringLiteral("mods"), QJsonArray {mod}}}})
+        .toJson();
+}
+
+void installFirstRow(KavraVodavi &window)
+{
+    auto *table = tabsOf(window)->currentWidget()->findChild<QTableView *>();
+    table->selectionModel()->select(table->model()->index(0, 0),
+                                    QItemSelectionModel::ClearAndSelect
+                                        | QItemSelectionModel::Rows);
+    installButtonOf(window)->click();
+}
+
+bool waitUntilIdle(const KavraVodavi &window)
+{
+    return QTest::qWaitFor(
+        [&] { return progressBarOf(window)->maximum() == 1 && tabsOf(window)->isEnabled(); },
+        30000);
+}
+
 } // namespace
 
 class WindowAnswersTest : public QObject
@@ -55,22 +90,9 @@ class WindowAnswersTest : public QObject
 private slots:
     void windowRunsWhileTheMergeWorks()
     {
-        const QByteArray archive =
-            zipOf({TestEntry::file("maps/harbour.map", QByteArray(1 << 20, 'h')),
-                   TestEntry::file("readme.txt", "read me")});
-        apiTestServer().route(QStringLiteral("/api/download-mod?id=harbour"),
-                              TestResponse::ok(archive));
-        const QJsonObject mod {
-            {QStringLiteral("id"), QStringLiteral("harbour")},
-            {QStringLiteral("displayName"), QStringLiteral("Harbour")},
-            {QStringLiteral("version"), QStringLiteral("1.0")},
-            {QStringLiteral("sha256"),
-             QString::fromLatin1(
-                 QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex())}};
         const QByteArray catalogue =
-            QJsonDocument(QJsonArray {QJsonObject {{QStringLiteral("name"), QStringLiteral("Maps")},
-                                                   {QStringLiteral("mods"), QJsonArray {mod}}}})
-                .toJson();
+            harbourCatalogue(zipOf({TestEntry::file("maps/harbour.map", QByteArray(1 << 20, 'h')),
+                                    TestEntry::file("readme.txt", "read me")}));
         auto game = std::make_unique<TestGameDirectory>();
         auto responder = std::make_unique<ModalResponder>();
         auto window = startReadyTestWindow(*responder, *game, catalogue);
@@ -80,19 +102,49 @@ private slots:
         QTimer ticker;
         connect(&ticker, &QTimer::timeout, [] { ++windowTicks; });
         ticker.start(1);
-        auto *table = tabsOf(*window)->currentWidget()->findChild<QTableView *>();
-        table->selectionModel()->select(table->model()->index(0, 0),
-                                        QItemSelectionModel::ClearAndSelect
-                                            | QItemSelectionModel::Rows);
-        installButtonOf(*window)->click();
-        QVERIFY(QTest::qWaitFor(
-            [&] { return progressBarOf(*window)->maximum() == 1 && tabsOf(*window)->isEnabled(); },
-            30000));
+        installFirstRow(*window);
+        QVERIFY(waitUntilIdle(*window));
         setChangeObserver(nullptr);
 
         QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("Done."));
         QVERIFY2(heldOffWindowThread, "the merge ran on the window's thread");
         QVERIFY2(windowTickedWhileHeld, "the window's thread stood still during the merge");
+        closeTestWindow(window, responder, game);
+    }
+
+    // A game file that not even root may change (chattr +i): the status line names it and says
+    // why, beside the box; the file stays as it was.
+    void aFileThatCannotBeReplacedIsNamed()
+    {
+        const QByteArray catalogue =
+            harbourCatalogue(zipOf({TestEntry::file("data/p0.pak", "the mod's")}));
+        auto game = std::make_unique<TestGameDirectory>();
+        const QString locked = game->filePath(QStringLiteral("data/p0.pak"));
+        QVERIFY(QDir().mkpath(QFileInfo(locked).path()));
+        QFile original(locked);
+        QVERIFY(original.open(QIODevice::WriteOnly) && original.write("the game's") > 0);
+        original.close();
+        QCOMPARE(QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), locked}), 0);
+        const auto unlockAtEnd = qScopeGuard([&] {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), locked});
+        });
+        auto responder = std::make_unique<ModalResponder>();
+        auto window = startReadyTestWindow(*responder, *game, catalogue);
+        responder->clear();
+        responder->expect(ModalResponder::pressOk());
+
+        installFirstRow(*window);
+        QVERIFY(waitUntilIdle(*window));
+
+        const QString line =
+            QStringLiteral("ERROR: Could not replace data/p0.pak: Operation not permitted.");
+        QCOMPARE(window->statusBar()->currentMessage(), line);
+        QCOMPARE(responder->seen().size(), 1);
+        QCOMPARE(responder->seen().constLast().statusLine, line);
+        QVERIFY(responder->seen().constLast().text.startsWith(
+            QStringLiteral("An error occurred installing the mod.")));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), QByteArray("the game's"));
         closeTestWindow(window, responder, game);
     }
 };

@@ -21,7 +21,7 @@ bool carriesData(archive_entry *entry)
 
 // Returns false when the extraction must stop.
 bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const QString &root,
-                  const ArchiveProblemSink &report, const StopFlag *stop)
+                  const ArchiveProblemSink &report, const CancelFlag *cancel)
 {
     QString refusal;
     if (!confineEntry(entry, root, &refusal)) {
@@ -38,7 +38,7 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
             QCoreApplication::translate("ArchiveExtraction", "Failed to create an entry")));
     } else if (carriesData(entry)) {
         // A warning here means the file is cut short or damaged.
-        if (copyArchiveEntryData(reader, writer, report, stop) != ARCHIVE_OK)
+        if (copyArchiveEntryData(reader, writer, report, cancel) != ARCHIVE_OK)
             return false;
     }
 
@@ -56,7 +56,7 @@ bool extractEntry(archive *reader, archive *writer, archive_entry *entry, const 
 
 bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
                         const ArchiveProblemSink &report, const ProgressSink &onEntry,
-                        const StopFlag *stop)
+                        const CancelFlag *cancel)
 {
     const ArchiveWriter writer = newDiskWriter();
     const ArchiveReader reader = newArchiveReader();
@@ -73,7 +73,7 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
     archive_entry *entry = nullptr;
     int header;
     while ((header = archive_read_next_header(reader.get(), &entry)) != ARCHIVE_EOF) {
-        if (stop && stop->isRaised())
+        if (cancel && cancel->isCancelled())
             return false;
         if (header < ARCHIVE_OK) {
             report(archiveProblemLine(
@@ -85,7 +85,7 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
             if (header == ARCHIVE_RETRY)
                 continue;
         }
-        if (!extractEntry(reader.get(), writer.get(), entry, root, report, stop))
+        if (!extractEntry(reader.get(), writer.get(), entry, root, report, cancel))
             return false;
         if (onEntry)
             onEntry(archive_filter_bytes(reader.get(), -1));
@@ -94,10 +94,10 @@ bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
 }
 
 int copyArchiveEntryData(archive *reader, archive *writer, const ArchiveProblemSink &report,
-                         const StopFlag *stop)
+                         const CancelFlag *cancel)
 {
     for (;;) {
-        if (stop && stop->isRaised())
+        if (cancel && cancel->isCancelled())
             return ARCHIVE_FATAL;
         const void *block = nullptr;
         size_t size = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/CancelFlag.h"
 #include "base/Progress.h"
-#include "base/StopFlag.h"
 
 #include <QString>
 
@@ -17,14 +17,14 @@ using ArchiveProblemSink = std::function<void(const QString &line)>;
 // empty: nothing in it may be a link the archive did not bring. True when the end of the archive
 // was reached and no header read, data copy or entry finish failed worse than a warning. An empty
 // directory path writes nothing: every entry is refused. After each entry, onEntry hears how many
-// bytes of the file have been read. A raised stop flag ends it between two blocks of data, false,
+// bytes of the file have been read. A Cancel ends it between two blocks of data, false,
 // with nothing reported.
 bool extractArchiveInto(int fileDescriptor, const QString &directoryPath,
                         const ArchiveProblemSink &report, const ProgressSink &onEntry = {},
-                        const StopFlag *stop = nullptr);
+                        const CancelFlag *cancel = nullptr);
 
 // Copies the data of the reader's current entry to the writer. Returns libarchive's code: 0 on
-// success, else the failing call's, whose problem is reported; ARCHIVE_FATAL, unreported, once the
-// stop flag is raised.
+// success, else the failing call's, whose problem is reported; ARCHIVE_FATAL, unreported, at a
+// Cancel.
 int copyArchiveEntryData(archive *reader, archive *writer, const ArchiveProblemSink &report,
-                         const StopFlag *stop = nullptr);
+                         const CancelFlag *cancel = nullptr);

@@ -41,10 +41,10 @@ QStringList readDeleteList(const QString &deleteListPath)
 }
 
 void removeListedFiles(const QStringList &lines, const QDir &gameDirectory,
-                       FileChangeJournal *journal, const StopFlag *stop)
+                       FileChangeJournal *journal, const CancelFlag *cancel)
 {
     for (const QString &line : lines) {
-        if (stop && stop->isRaised())
+        if (cancel && cancel->isCancelled())
             return;
         const QString path = gameDirectory.filePath(line);
         if (QFileInfo(path).isFile())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/StopFlag.h"
+#include "base/CancelFlag.h"
 
 #include <QDir>
 #include <QString>
@@ -17,7 +17,7 @@ class FileChangeJournal;
 QStringList readDeleteList(const QString &deleteListPath);
 
 // Removes the files that the lines of a delete list name; what is not a file stays. The journal,
-// when given, hears of every removal and can keep a file from being removed. A raised stop flag
+// when given, hears of every removal and can keep a file from being removed. A Cancel
 // ends it before the next file.
 void removeListedFiles(const QStringList &lines, const QDir &gameDirectory,
-                       FileChangeJournal *journal = nullptr, const StopFlag *stop = nullptr);
+                       FileChangeJournal *journal = nullptr, const CancelFlag *cancel = nullptr);

@@ -151,13 +151,13 @@ MergePlan planMerge(const QDir &source, const QDir &target)
 }
 
 bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, QString *reason,
-                   FileChangeJournal *journal, const ProgressSink &onStep, const StopFlag *stop)
+                   FileChangeJournal *journal, const ProgressSink &onStep, const CancelFlag *cancel)
 {
     qint64 stepsDone = 0;
     FileSystemSet written;
     written.add(plan.targetRoot);
     for (const MergeStep &step : plan.steps) {
-        if (stop && stop->isRaised())
+        if (cancel && cancel->isCancelled())
             return false;
         const bool done = step.isFolder ? makeFolder(plan.targetOf(step), step.relativePath, reason)
                                         : placeFileTold(plan, step, transfer, journal, reason);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/CancelFlag.h"
 #include "base/Progress.h"
-#include "base/StopFlag.h"
 
 #include <QString>
 #include <QVector>
@@ -41,11 +41,11 @@ MergePlan planMerge(const QDir &source, const QDir &target);
 enum class FileTransfer { Copy, MoveWherePossible };
 
 // Carries out a plan, replacing files of the same name, and syncs what it wrote. Stops at the
-// first failure, with the reason naming the file, or before the next step once the stop flag is
-// raised, without one; undoes nothing, and false then. The journal, when given, hears of every
-// file changed, and onStep of the number of steps done.
+// first failure, with the reason naming the file, or before the next step at a Cancel, without
+// one; undoes nothing, and false then. The journal, when given, hears of every file changed, and
+// onStep of the number of steps done.
 bool carryOutMerge(const MergePlan &plan, FileTransfer transfer, QString *reason,
                    FileChangeJournal *journal = nullptr, const ProgressSink &onStep = {},
-                   const StopFlag *stop = nullptr);
+                   const CancelFlag *cancel = nullptr);
 
 bool mergeDirectory(const QDir &source, const QDir &target, QString *reason = nullptr);

@@ -72,7 +72,7 @@ bool putBack(const QString &keptPath, const QString &path)
     const QString beside =
         target.path() + QLatin1String("/.") + target.fileName() + QLatin1String(".kavra-vodavi");
     QFile::remove(beside);
-    if (!linkFile(keptPath, beside) && !copyDurably(keptPath, beside))
+    if (!linkFile(keptPath, beside) && !copyDurably(keptPath, beside, nullptr))
         return false;
     std::error_code error;
     std::filesystem::rename(nativePath(beside), nativePath(path), error);

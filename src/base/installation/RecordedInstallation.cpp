@@ -144,15 +144,15 @@ bool RecordedInstallation::changesNothingThroughLinks(QString *reason)
 }
 
 RecordedInstallation::MergeResult
-RecordedInstallation::merge(QString *reason, const ProgressSink &onStep, const StopFlag *stop)
+RecordedInstallation::merge(QString *reason, const ProgressSink &onStep, const CancelFlag *cancel)
 {
     QString copyError;
     const bool copied = carryOutMerge(plannedMerge(), FileTransfer::MoveWherePossible, &copyError,
-                                      &journal, onStep, stop);
+                                      &journal, onStep, cancel);
     if (!copied)
         deletedPaths.clear(); // the installation stops here
     const MergeResult unfinished =
-        stop && stop->isRaised() ? MergeResult::Stopped : MergeResult::CopyFailed;
+        cancel && cancel->isCancelled() ? MergeResult::Cancelled : MergeResult::CopyFailed;
     if (unfinished == MergeResult::CopyFailed && !copied && reason)
         *reason = copyError;
     QString saveError;
@@ -160,7 +160,7 @@ RecordedInstallation::merge(QString *reason, const ProgressSink &onStep, const S
         QString notSavedLine;
         notSaved(saveError, &notSavedLine);
         if (reason)
-            *reason = copied || unfinished == MergeResult::Stopped
+            *reason = copied || unfinished == MergeResult::Cancelled
                 ? notSavedLine
                 : copyError + QLatin1Char(' ') + notSavedLine;
         return copied ? MergeResult::NotSaved : unfinished;
@@ -168,11 +168,11 @@ RecordedInstallation::merge(QString *reason, const ProgressSink &onStep, const S
     return copied ? MergeResult::Merged : unfinished;
 }
 
-bool RecordedInstallation::applyDeleteList(QString *reason, const StopFlag *stop)
+bool RecordedInstallation::applyDeleteList(QString *reason, const CancelFlag *cancel)
 {
     if (deletedPaths.isEmpty())
         return true;
-    removeListedFiles(deletedPaths, gameDirectory, &journal, stop);
+    removeListedFiles(deletedPaths, gameDirectory, &journal, cancel);
     // The originals' links are on the disk before the record says the removals are done.
     QString saveError = QCoreApplication::translate(
         "RecordedInstallation", "The game directory could not be written to the disk.");

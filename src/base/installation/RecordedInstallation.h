@@ -46,16 +46,16 @@ public:
     // files are read, so the plan holds whatever changes in the game directory meanwhile.
     const MergePlan &plannedMerge();
 
-    enum class MergeResult { Merged, CopyFailed, Stopped, NotSaved };
-    // onStep hears how many of mergeSteps() are done. A raised stop flag ends it before the next
+    enum class MergeResult { Merged, CopyFailed, Cancelled, NotSaved };
+    // onStep hears how many of mergeSteps() are done. A Cancel ends it before the next
     // file; what it did is saved, and the delete list is dropped. The reason says why it
     // CopyFailed (naming the file) or was NotSaved.
     MergeResult merge(QString *reason, const ProgressSink &onStep = {},
-                      const StopFlag *stop = nullptr);
+                      const CancelFlag *cancel = nullptr);
     qint64 mergeSteps() const { return mergePlan ? mergePlan->steps.size() : 0; }
     // False when what it did could not be saved (the record on the disk still names it all). A
-    // raised stop flag ends it before the next file; what it did is saved.
-    bool applyDeleteList(QString *reason, const StopFlag *stop = nullptr);
+    // Cancel ends it before the next file; what it did is saved.
+    bool applyDeleteList(QString *reason, const CancelFlag *cancel = nullptr);
 
 private:
     // The paths that the delete list names and a record can hold, relative to the game directory.

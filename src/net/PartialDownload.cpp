@@ -1,7 +1,7 @@
 #include "PartialDownload.h"
 
 #include "base/files/OwnFile.h"
-#include "jobs/HttpValidator.h"
+#include "net/HttpValidator.h"
 
 #include <QDir>
 #include <QFileInfo>

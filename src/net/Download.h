@@ -8,7 +8,6 @@
 
 #include <functional>
 
-class Job;
 class QFile;
 class QNetworkReply;
 class ReplyWatch;
@@ -17,23 +16,24 @@ class ReplyWatch;
 // status line that says why not.
 using DownloadEnd = std::function<void(const QString &failureLine)>;
 
-// One GET into a file that the caller created, opened and keeps: streams the body on the job's
-// thread while the job reports its progress, taking the SHA-256 of exactly the bytes written as
-// they go, so the file is not read again; checks it (unless no digest is expected) and hands over.
-// Follows no redirect, and fails rather than fill the disk or wait for ever. Given the validator of
-// what the file already holds, asks only for the rest (Range, If-Range) and checks the digest of
-// the whole file; a whole body in answer starts the file over. Each download has its own access
-// manager.
+// One GET into a file that the caller created, opened and keeps: streams the body on the owner's
+// thread, telling its progress, taking the SHA-256 of exactly the bytes written as they go, so the
+// file is not read again; checks it (unless no digest is expected) and hands over. Follows no
+// redirect, and fails rather than fill the disk or wait for ever. Given the validator of what the
+// file already holds, asks only for the rest (Range, If-Range) and checks the digest of the whole
+// file, off the owner's thread; a whole body in answer starts the file over. Goes with its owner.
 class Download : public QObject
 {
     Q_OBJECT
 
 public:
-    Download(Job *job, const QUrl &url, const QString &expectedSha256, QFile *target,
+    Download(QObject *owner, const QUrl &url, const QString &expectedSha256, QFile *target,
              const DownloadEnd &onEnd, const QByteArray &resumeValidator = QByteArray());
 
     // Ends the transfer now; its end then reports this reason.
     void stop(const QString &reason);
+    // A player's Cancel: stop() with the words for it.
+    void cancel();
     // What identifies the body the file holds (a strong ETag, else Last-Modified), as the last
     // answer with a body said, or as given: what a later try resumes by. Empty when nothing does.
     QByteArray validator() const { return serverValidator; }
@@ -42,6 +42,10 @@ public:
     // stopped at a bound (the disk's reserve, an answer refused): a server could otherwise hold
     // the player's disk.
     bool worthKeeping() const;
+
+signals:
+    // Of the whole file, a resumed part included; total 0 while unknown, and once the body is in.
+    void progress(qint64 done, qint64 total);
 
 private:
     void takeAnswer();
@@ -56,7 +60,6 @@ private:
     void compareDigest(const QString &digest);
     void handOver();
 
-    Job *job;
     QString expectedSha256;
     QFile *target;
     DownloadEnd onEnd;

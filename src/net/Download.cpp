@@ -1,14 +1,13 @@
 #include "Download.h"
 
+#include "base/OffThread.h"
 #include "base/StatusLine.h"
-#include "jobs/DiskSpace.h"
-#include "jobs/Job.h"
-#include "jobs/OffThread.h"
-#include "jobs/ReplyWatch.h"
+#include "base/files/DiskSpace.h"
+#include "net/NetworkAccess.h"
+#include "net/ReplyWatch.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
-#include <QNetworkConfiguration>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -32,18 +31,10 @@ QString fileErrorLine(QFile *target)
 
 } // namespace
 
-Download::Download(Job *job, const QUrl &url, const QString &expectedSha256, QFile *target,
+Download::Download(QObject *owner, const QUrl &url, const QString &expectedSha256, QFile *target,
                    const DownloadEnd &onEnd, const QByteArray &resumeValidator)
-    : QObject(job), job(job), expectedSha256(expectedSha256), target(target), onEnd(onEnd)
+    : QObject(owner), expectedSha256(expectedSha256), target(target), onEnd(onEnd)
 {
-    auto *manager = new QNetworkAccessManager(this);
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    // Deprecated in Qt 5.15, kept for the earlier Qt 5 releases the program also builds with.
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    manager->setConfiguration(QNetworkConfiguration());
-    QT_WARNING_POP
-#endif
     QNetworkRequest request(url);
     serverValidator = resumeValidator;
     if (!resumeValidator.isEmpty() && target->size() > 0) {
@@ -52,14 +43,15 @@ Download::Download(Job *job, const QUrl &url, const QString &expectedSha256, QFi
         // Should the body have changed since, the server sends it whole.
         request.setRawHeader("If-Range", resumeValidator);
     }
-    reply = manager->get(request);
+    reply = networkAccess()->get(request);
+    // The manager is shared: the reply goes with this download, which ends the transfer then.
+    reply->setParent(this);
     reply->setReadBufferSize(replyBufferSize);
     TransferLimits limits;
     limits.refuseRedirects = true;
     watch = new ReplyWatch(reply, limits);
-    connect(job, &Job::cancelling, this, [this] { stop(tr("Cancelled.")); });
-    connect(reply, &QNetworkReply::downloadProgress, job, [this](qint64 received, qint64 total) {
-        emit this->job->progress(resumedAt + received, total > 0 ? resumedAt + total : 0);
+    connect(reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        emit progress(resumedAt + received, total > 0 ? resumedAt + total : 0);
     });
     connect(reply, &QNetworkReply::metaDataChanged, this, &Download::takeAnswer);
     connect(reply, &QNetworkReply::readyRead, this, &Download::drain);
@@ -68,8 +60,13 @@ Download::Download(Job *job, const QUrl &url, const QString &expectedSha256, QFi
 
 void Download::stop(const QString &reason)
 {
-    disconnect(reply, &QNetworkReply::downloadProgress, job, nullptr);
+    disconnect(reply, &QNetworkReply::downloadProgress, this, nullptr);
     watch->stop(reason);
+}
+
+void Download::cancel()
+{
+    stop(tr("Cancelled."));
 }
 
 void Download::refuse(const QString &reason)
@@ -158,7 +155,7 @@ void Download::drain()
             // A short file must not be passed on. Aborting finishes the reply at once, which
             // reports the file's error.
             refused = true;
-            disconnect(reply, &QNetworkReply::downloadProgress, job, nullptr);
+            disconnect(reply, &QNetworkReply::downloadProgress, this, nullptr);
             reply->abort();
             return;
         }
@@ -202,8 +199,8 @@ void Download::checkDigest()
     } else {
         // Only the rest went through the digest; the whole file is read once more, off this
         // thread.
-        runOffThread<QString>(
-            job, [path = target->fileName()](WorkReport &) { return sha256OfFile(path); },
+        runOffThreadFor<QString>(
+            this, [path = target->fileName()] { return sha256OfFile(path); },
             [this](const QString &digest) { compareDigest(digest); });
     }
 }
@@ -223,6 +220,6 @@ void Download::compareDigest(const QString &digest)
 void Download::handOver()
 {
     // Busy until the next step shows how far it has come.
-    emit job->progress(0, 0);
+    emit progress(0, 0);
     onEnd(QString());
 }

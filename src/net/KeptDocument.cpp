@@ -3,7 +3,7 @@
 #include "base/crypto/FileDigest.h"
 #include "base/files/DurableFile.h"
 #include "base/files/OwnFile.h"
-#include "jobs/HttpValidator.h"
+#include "net/HttpValidator.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "ApiRequests.h"
 
-#include "jobs/ApiEndpoint.h"
+#include "net/ApiEndpoint.h"
 
 #include <QCoreApplication>
 

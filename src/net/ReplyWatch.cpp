@@ -1,8 +1,8 @@
 #include "ReplyWatch.h"
 
 #include "base/StatusLine.h"
-#include "jobs/PeerCertificate.h"
-#include "jobs/ReplyLog.h"
+#include "net/PeerCertificate.h"
+#include "net/ReplyLog.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -70,7 +70,8 @@ ReplyWatch::ReplyWatch(QNetworkReply *reply, const TransferLimits &limits)
             [this](qint64 received, qint64) { refuseBeyondBound(received); });
     stallTimer.start();
     awaitHead();
-    logReplyWhenFinished(reply, this);
+    connect(reply, &QNetworkReply::finished, this,
+            [this] { logFinishedReply(this->reply, failureLine()); });
 }
 
 // When the head may take as long as a stall, the stall's timer alone watches it.
