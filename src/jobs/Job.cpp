@@ -2,6 +2,9 @@
 
 #include "jobs/BoxTexts.h"
 
+#include <QMetaMethod>
+#include <QPointer>
+
 Job::Job(QObject *parent) : QObject(parent) { }
 
 void Job::cancel()
@@ -36,14 +39,47 @@ Download *Job::startDownload(const QUrl &url, const QString &expectedSha256, QFi
 
 void Job::showBox(JobBox::Kind kind, const QString &title, const QString &text)
 {
-    emit box(JobBox {kind, title, text});
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Job::box)))
+        return;
+    ++openBoxes;
+    emit box(JobBox {kind, title, text}, [job = QPointer<Job>(this)] {
+        if (job)
+            job->boxClosed();
+    });
 }
 
-bool Job::confirmed(const QString &title, const QString &text)
+void Job::boxClosed()
 {
-    bool answer = false;
-    emit question(JobQuestion {title, text}, &answer);
-    return answer;
+    if (--openBoxes > 0)
+        return;
+    // A step run here may show another box, and wait for it in turn.
+    while (openBoxes == 0 && !waitingForBoxes.isEmpty())
+        waitingForBoxes.takeFirst()();
+}
+
+void Job::whenBoxesClosed(const std::function<void()> &next)
+{
+    if (openBoxes == 0)
+        next();
+    else
+        waitingForBoxes.append(next);
+}
+
+void Job::ask(const QString &title, const QString &text, const std::function<void(bool)> &then)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Job::question))) {
+        then(false);
+        return;
+    }
+    emit question(JobQuestion {title, text}, [job = QPointer<Job>(this), then](bool goOn) {
+        if (job)
+            then(goOn);
+    });
+}
+
+void Job::requestExit()
+{
+    whenBoxesClosed([this] { emit exitRequested(); });
 }
 
 void Job::showErrorBox(const QString &text)
@@ -80,12 +116,16 @@ void Job::reportCancelled(const QString &line)
 
 void Job::endIdle()
 {
-    emit idle();
-    end();
+    whenBoxesClosed([this] {
+        emit idle();
+        end();
+    });
 }
 
 void Job::end()
 {
-    emit finished(result);
-    deleteLater();
+    whenBoxesClosed([this] {
+        emit finished(result);
+        deleteLater();
+    });
 }

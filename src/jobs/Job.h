@@ -3,9 +3,11 @@
 #include "base/CancelFlag.h"
 #include "net/Download.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // A modal box that a job asks for: its words and its kind.
@@ -23,6 +25,12 @@ struct JobQuestion
     QString title;
     QString text;
 };
+
+// Whoever shows a job's box calls this once it is closed, and a question's answer once it is
+// given (true only when the player chose to go on); on the job's thread, once. What comes after
+// the job has gone reaches no one.
+using JobBoxClosed = std::function<void()>;
+using JobAnswer = std::function<void(bool goOn)>;
 
 // How a job ended.
 enum class JobResult { Succeeded, Failed, Cancelled };
@@ -54,10 +62,11 @@ signals:
     void statusLine(const QString &line);
     // total 0: under way, how long is not known.
     void progress(qint64 done, qint64 total);
-    // Emitted on the job's thread and shown at once: the job goes on only once it is closed.
-    void box(const JobBox &box);
-    // Shown at once, like a box; *confirmed becomes true only when the player chose to go on.
-    void question(const JobQuestion &question, bool *confirmed);
+    // Shown without holding the job's thread; the job ends, or goes on where it must wait, once
+    // closed() is called. Nothing connected: nothing to wait for.
+    void box(const JobBox &box, const JobBoxClosed &closed);
+    // Shown like a box; the job goes on once answered() is called. Nothing connected: no.
+    void question(const JobQuestion &question, const JobAnswer &answered);
     // Work under way, nothing more may be started; and its end.
     void busy();
     void idle();
@@ -80,8 +89,12 @@ protected:
                             const DownloadEnd &onEnd,
                             const QByteArray &resumeValidator = QByteArray());
     void showBox(JobBox::Kind kind, const QString &title, const QString &text);
-    // Whether the player chose to go on; no one to ask is no.
-    bool confirmed(const QString &title, const QString &text);
+    // Runs next once every box this job showed is closed: at once when none is open.
+    void whenBoxesClosed(const std::function<void()> &next);
+    // Asks, and hands the answer to then: true only when the player chose to go on.
+    void ask(const QString &title, const QString &text, const std::function<void(bool)> &then);
+    // Asks the program to end, once the boxes are closed.
+    void requestExit();
     // Critical "Error" box.
     void showErrorBox(const QString &text);
     // The status line first, so that the detail is on screen while the box is open.
@@ -92,14 +105,19 @@ protected:
     void endStoppedDownload(const QString &failureLine, const QString &cancelledLine);
     // The job stopped for a Cancel and took back what it had begun: says so, and ends cancelled.
     void reportCancelled(const QString &statusLine);
-    // After the last signal: finished, and gone once the window's thread gets back to its loop.
+    // After the last signal, once the boxes are closed: finished, and gone once the window's
+    // thread gets back to its loop.
     void end();
-    // The end of every job that entered the busy state.
+    // The end of every job that entered the busy state, once the boxes are closed.
     void endIdle();
 
 private:
+    void boxClosed();
+
     std::shared_ptr<CancelFlag> cancelled = std::make_shared<CancelFlag>();
     bool cancellableNow = false;
+    int openBoxes = 0;
+    QList<std::function<void()>> waitingForBoxes;
     JobResult result = JobResult::Succeeded;
 };
 

@@ -144,13 +144,16 @@ void ModInstallJob::installExtracted(const std::shared_ptr<StagingFolder> &extra
             return overlappedMods(gameDirectory, id, installation->plannedMerge());
         },
         [this, extracted, installation](const QList<ModOverlap> &overlaps) {
-            if (cancelRequested()
-                || (!overlaps.isEmpty()
-                    && !confirmed(tr("Mods Overlap"), overlapQuestion(mod, overlaps)))) {
-                endCancelled();
-                return;
-            }
-            merge(extracted, installation);
+            const auto goOn = [this, extracted, installation](bool confirmed) {
+                if (confirmed && !cancelRequested())
+                    merge(extracted, installation);
+                else
+                    endCancelled();
+            };
+            if (overlaps.isEmpty() || cancelRequested())
+                goOn(true);
+            else
+                ask(tr("Mods Overlap"), overlapQuestion(mod, overlaps), goOn);
         });
 }
 

@@ -63,7 +63,7 @@ void SelfUpdateJob::install()
                                     "by redownloading the installer from the website."));
                 }
             }
-            emit exitRequested();
+            requestExit();
             endIdle();
         });
 }

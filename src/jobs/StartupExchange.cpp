@@ -231,6 +231,11 @@ void StartupExchange::startSelfUpdate(const VersionDocument &document)
     }
     showBox(JobBox::Kind::Warning, tr("Outdated"),
             tr("An update to Kavra Vodavi is available. The update will now download."));
+    whenBoxesClosed([this, document] { downloadUpdate(document); });
+}
+
+void StartupExchange::downloadUpdate(const VersionDocument &document)
+{
     emit statusLine(tr("Preparing for update %1...").arg(document.version));
 
     // Over anything but https from our own host, whoever sits on the way could answer instead,
@@ -262,12 +267,14 @@ void StartupExchange::startSelfUpdate(const VersionDocument &document)
 
 void StartupExchange::endExchange()
 {
-    emit progressStopped();
-    end();
+    whenBoxesClosed([this] {
+        emit progressStopped();
+        end();
+    });
 }
 
 void StartupExchange::quitAfter()
 {
-    emit exitRequested();
+    requestExit();
     endExchange();
 }

@@ -50,7 +50,9 @@ private:
     // Ends with "Ready.", or with a warning that says what was left out.
     void takeCatalogue(const Catalogue &catalogue);
     bool failed(QNetworkReply *reply);
+    // Says an update is there, and once that box is closed, downloads it.
     void startSelfUpdate(const VersionDocument &document);
+    void downloadUpdate(const VersionDocument &document);
     void endExchange();
     void quitAfter();
 

@@ -124,8 +124,8 @@ bool Download::startsWhereAsked(int status)
 // Whether the disk can take this many more bytes and keep its reserve; stops the download if not.
 bool Download::mayWrite(qint64 bytes)
 {
-    const QString shortage = diskSpaceShortage(target->fileName(), bytes);
-    if (shortage.isEmpty())
+    QString shortage;
+    if (hasRoomFor(target->fileName(), bytes, &shortage))
         return true;
     refuse(shortage);
     return false;

@@ -43,10 +43,13 @@ void JobReporter::follow(Job *job)
     showWhatMayStart();
     connect(job, &Job::statusLine, this, &JobReporter::showStatus);
     connect(job, &Job::progress, this, &JobReporter::showProgress);
-    connect(job, &Job::box, this, &JobReporter::showBox);
-    connect(job, &Job::question, this, [this](const JobQuestion &question, bool *confirmed) {
-        *confirmed = askToContinue(window, question.title, question.text);
+    connect(job, &Job::box, this, [this](const JobBox &box, const JobBoxClosed &closed) {
+        openMessageBox(window, iconOf(box.kind), box.title, box.text, closed);
     });
+    connect(job, &Job::question, this,
+            [this](const JobQuestion &question, const JobAnswer &answered) {
+                openContinueQuestion(window, question.title, question.text, answered);
+            });
     connect(job, &Job::busy, this, [this, job] { enterBusyState(job); });
     connect(job, &Job::idle, this, [this, job] { leaveBusyState(job); });
     connect(job, &Job::finished, this, [this, job] { forget(job); });
@@ -76,11 +79,6 @@ void JobReporter::showProgress(qint64 done, qint64 total)
     } else {
         ui.progressBar->setMaximum(0);
     }
-}
-
-void JobReporter::showBox(const JobBox &box)
-{
-    showMessageBox(window, iconOf(box.kind), box.title, box.text);
 }
 
 void JobReporter::cancelAll()

@@ -5,7 +5,6 @@
 
 class Job;
 class QMainWindow;
-struct JobBox;
 
 namespace Ui {
 class KavraVodaviClass;
@@ -13,7 +12,8 @@ class KavraVodaviClass;
 
 // The one place where jobs reach the window: their status lines, boxes, progress and busy state.
 // The window stays busy until the last busy job has gone idle, offers Cancel while a job under way
-// can be cancelled (Job::isCancellable), and the Mods menu's commands only while none runs.
+// can be cancelled (Job::isCancellable), and the Mods menu's Installed Mods and Reload only while
+// none runs.
 class JobReporter : public QObject
 {
     Q_OBJECT
@@ -36,7 +36,6 @@ signals:
 private:
     void showStatus(const QString &line);
     void showProgress(qint64 done, qint64 total);
-    void showBox(const JobBox &box);
     void enterBusyState(Job *job);
     void leaveBusyState(Job *job);
     void forget(Job *job);

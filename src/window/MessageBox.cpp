@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // A label lays its text out again for each width the box tries: 16 KiB of notes took an eighth of
@@ -38,31 +40,56 @@ void setText(QMessageBox &box, const QString &text)
     grid->addWidget(view, grid->rowCount(), 0, 1, grid->columnCount());
 }
 
+QMessageBox *newMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                           const QString &text, QMessageBox::StandardButtons buttons)
+{
+    RunLog::write(icon == QMessageBox::Question ? QStringLiteral("question")
+                                                : QStringLiteral("box"),
+                  title + QStringLiteral(": ") + text);
+    auto *box = new QMessageBox(icon, title, QString(), buttons, parent);
+    setText(*box, text);
+    return box;
+}
+
+// Modal to its window, gone once closed.
+void openBox(QMessageBox *box, const std::function<void()> &closed)
+{
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QMessageBox::finished, box, closed);
+    box->open();
+}
+
 } // namespace
 
 void showMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                     const QString &text)
 {
-    RunLog::write(QStringLiteral("box"), title + QStringLiteral(": ") + text);
-    QMessageBox box(icon, title, QString(), QMessageBox::Ok, parent);
-    setText(box, text);
-    box.exec();
+    const std::unique_ptr<QMessageBox> box(
+        newMessageBox(parent, icon, title, text, QMessageBox::Ok));
+    box->exec();
 }
 
-bool askToContinue(QWidget *parent, const QString &title, const QString &text)
+void openMessageBox(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                    const QString &text, const std::function<void()> &closed)
 {
-    RunLog::write(QStringLiteral("question"), title + QStringLiteral(": ") + text);
-    QMessageBox box(QMessageBox::Question, title, QString(), QMessageBox::NoButton, parent);
-    setText(box, text);
-    const QPushButton *continueButton = box.addButton(
+    openBox(newMessageBox(parent, icon, title, text, QMessageBox::Ok), closed);
+}
+
+void openContinueQuestion(QWidget *parent, const QString &title, const QString &text,
+                          const std::function<void(bool)> &answered)
+{
+    QMessageBox *box =
+        newMessageBox(parent, QMessageBox::Question, title, text, QMessageBox::NoButton);
+    const QPushButton *continueButton = box->addButton(
         QCoreApplication::translate("MessageBox", "Continue"), QMessageBox::AcceptRole);
-    QPushButton *cancelButton =
-        box.addButton(QCoreApplication::translate("MessageBox", "Cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(cancelButton);
-    box.setEscapeButton(cancelButton);
-    box.exec();
-    const bool chosen = box.clickedButton() == continueButton;
-    RunLog::write(QStringLiteral("answer"),
-                  chosen ? QStringLiteral("Continue") : QStringLiteral("Cancel"));
-    return chosen;
+    QPushButton *cancelButton = box->addButton(QCoreApplication::translate("MessageBox", "Cancel"),
+                                               QMessageBox::RejectRole);
+    box->setDefaultButton(cancelButton);
+    box->setEscapeButton(cancelButton);
+    openBox(box, [box, continueButton, answered] {
+        const bool chosen = box->clickedButton() == continueButton;
+        RunLog::write(QStringLiteral("answer"),
+                      chosen ? QStringLiteral("Continue") : QStringLiteral("Cancel"));
+        answered(chosen);
+    });
 }

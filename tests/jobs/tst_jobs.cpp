@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -30,6 +31,7 @@ struct Reports
     bool reportedOnItsThread = true;
     bool finished = false;
     JobResult result = JobResult::Failed;
+    int boxesOpen = 0;
 
     void follow(Job *job)
     {
@@ -39,11 +41,20 @@ struct Reports
             lines.append(line);
         };
         QObject::connect(job, &Job::statusLine, [note](const QString &line) { note(line); });
-        QObject::connect(job, &Job::box, [note](const JobBox &box) {
-            note(QStringLiteral("box %1: %2").arg(box.title, box.text));
-        });
+        // Closed a turn later, as a player would: the job waits for it.
+        QObject::connect(job, &Job::box,
+                         [this, note](const JobBox &box, const JobBoxClosed &closed) {
+                             note(QStringLiteral("box %1: %2").arg(box.title, box.text));
+                             ++boxesOpen;
+                             QTimer::singleShot(0, [this, closed] {
+                                 --boxesOpen;
+                                 closed();
+                             });
+                         });
         QObject::connect(job, &Job::busy, [note] { note(QStringLiteral("busy")); });
-        QObject::connect(job, &Job::idle, [note] { note(QStringLiteral("idle")); });
+        QObject::connect(job, &Job::idle, [this, note] {
+            note(boxesOpen > 0 ? QStringLiteral("idle with a box open") : QStringLiteral("idle"));
+        });
         QObject::connect(job, &Job::progress, [this](qint64 done, qint64 total) {
             if (total > 0 && done <= total && !progressTotals.contains(total))
                 progressTotals.append(total);

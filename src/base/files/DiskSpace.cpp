@@ -1,5 +1,7 @@
 #include "DiskSpace.h"
 
+#include "base/Failure.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
@@ -17,15 +19,16 @@ QString sizeText(qint64 bytes)
 
 } // namespace
 
-QString diskSpaceShortage(const QString &filePath, qint64 bytes)
+bool hasRoomFor(const QString &filePath, qint64 bytes, QString *reason)
 {
     const QStorageInfo disk(QFileInfo(filePath).absolutePath());
     if (!disk.isValid())
-        return QString();
+        return true;
     const qint64 available = disk.bytesAvailable();
-    if (available < 0 || bytes <= available - reserveBytes)
-        return QString();
-    return QCoreApplication::translate(
-               "DiskSpace", "Not enough free disk space for the download: %1 needed, %2 free.")
-        .arg(sizeText(bytes), sizeText(available));
+    return available < 0 || bytes <= available - reserveBytes
+        || failBecause(reason,
+                       QCoreApplication::translate("DiskSpace",
+                                                   "Not enough free disk space for the download: "
+                                                   "%1 needed, %2 free.")
+                           .arg(sizeText(bytes), sizeText(available)));
 }
