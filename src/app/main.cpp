@@ -1,5 +1,6 @@
 #include "app/ApplicationIdentity.h"
 #include "app/SettingsFiles.h"
+#include "app/StartUp.h"
 #include "app/Translations.h"
 #include "base/log/QtMessageLog.h"
 #include "base/log/RunLog.h"
@@ -17,7 +18,10 @@ int main(int argc, char *argv[])
     copyQtMessagesToRunLog();
     removeUnreadableSettingsFiles();
 
-    KavraVodavi window;
+    const std::optional<QDir> gameDirectory = prepareStart();
+    if (!gameDirectory)
+        return 0;
+    KavraVodavi window(*gameDirectory);
     window.show();
     const int status = application.exec();
     // An access manager that released itself during the last events goes before the

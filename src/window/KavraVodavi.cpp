@@ -2,15 +2,11 @@
 #include "ui_KavraVodavi.h"
 
 #include "base/installation/RecordRepair.h"
-#include "base/installation/StagingFolder.h"
-#include "base/log/RunLog.h"
 #include "base/records/Mod.h"
 #include "catalogue/CatalogueSearch.h"
 #include "catalogue/CatalogueTab.h"
 #include "catalogue/InstallButtonRule.h"
 #include "catalogue/ManyTabChanges.h"
-#include "gamedir/GameDirectorySettings.h"
-#include "gamedir/InstallationPathPrompt.h"
 #include "jobs/CacheDirectory.h"
 #include "jobs/StartupExchange.h"
 #include "window/HelpMenu.h"
@@ -21,14 +17,12 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QThreadPool>
 
-#include <cstdlib>
-
-KavraVodavi::KavraVodavi(QWidget *parent)
+KavraVodavi::KavraVodavi(const QDir &gameDirectory, QWidget *parent)
     : QMainWindow(parent), ui(new Ui::KavraVodaviClass), reporter(new JobReporter(this, *ui)),
       updatesLabel(new QLabel(this))
 {
+    game.gameDirectory = gameDirectory;
     ui->setupUi(this);
     logStatusLines(statusBar());
     updatesLabel->setObjectName(QStringLiteral("updatesLabel"));
@@ -44,18 +38,6 @@ KavraVodavi::KavraVodavi(QWidget *parent)
     ui->modLoaderUpdateWidget->hide();
     ui->launchOptionsWidget->hide();
 
-    removeCacheDirectory(cacheDirectory());
-
-    {
-        InstallationPathPrompt prompt;
-        if (prompt.exec() != QDialog::Accepted)
-            std::exit(0);
-        game.gameDirectory = QDir(absoluteGameDirectory(prompt.installationPath));
-    }
-    RunLog::write(QStringLiteral("game"), QDir::toNativeSeparators(game.gameDirectory.path()));
-    // What an installation that was killed left in our folder goes, without holding the window.
-    QThreadPool::globalInstance()->start(
-        [gameDirectory = game.gameDirectory] { removeStagingLeftovers(gameDirectory); });
     suggestLaunchOptions();
 
     startExchange();

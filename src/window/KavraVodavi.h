@@ -34,7 +34,8 @@ class KavraVodavi : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit KavraVodavi(QWidget *parent = nullptr);
+    // Over the game directory the player chose before (prepareStart).
+    explicit KavraVodavi(const QDir &gameDirectory, QWidget *parent = nullptr);
     ~KavraVodavi() override;
 
     // Downloads into the open target; the continuation gets the file once it is whole and its

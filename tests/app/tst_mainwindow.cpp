@@ -2,6 +2,7 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
+#include "app/StartUp.h"
 #include "gamedir/GameDirectorySettings.h"
 #include "gamedir/InstallationPathPrompt.h"
 #include "jobs/CacheDirectory.h"
@@ -86,7 +87,7 @@ private slots:
             cacheGoneAtPrompt = !cache.exists();
             qobject_cast<QDialog *>(prompt)->accept();
         });
-        KavraVodavi window;
+        QVERIFY(prepareStart());
         QVERIFY(cacheGoneAtPrompt);
     }
 

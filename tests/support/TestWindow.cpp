@@ -1,7 +1,9 @@
 #include "TestWindow.h"
 
 #include "ModalResponder.h"
+#include "TestJson.h"
 #include "TlsTestServer.h"
+#include "app/StartUp.h"
 #include "base/records/Catalogue.h"
 #include "base/records/Mod.h"
 #include "catalogue/CatalogueTab.h"
@@ -11,11 +13,16 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QItemSelectionModel>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 
 TestGameDirectory::TestGameDirectory(const QString &name, const QString &parent)
@@ -33,7 +40,10 @@ std::unique_ptr<KavraVodavi> startTestWindow(ModalResponder &responder,
     apiTestServer();
     rememberGameDirectory(gameDirectory.path());
     responder.expect(ModalResponder::accept());
-    auto window = std::make_unique<KavraVodavi>();
+    const std::optional<QDir> chosen = prepareStart();
+    if (!chosen)
+        return nullptr;
+    auto window = std::make_unique<KavraVodavi>(*chosen);
     window->show();
     return window;
 }
@@ -62,6 +72,29 @@ std::unique_ptr<KavraVodavi> startReadyTestWindow(ModalResponder &responder,
             10000))
         qWarning("The start-up exchange did not end with \"Ready.\"");
     return window;
+}
+
+QByteArray servedOneModCatalogue(const QString &category, const QString &id,
+                                 const QString &displayName, const QByteArray &archive)
+{
+    apiTestServer().route(QStringLiteral("/api/download-mod?id=") + id, TestResponse::ok(archive));
+    const QJsonObject mod {
+        {QStringLiteral("id"), id},
+        {QStringLiteral("displayName"), displayName},
+        {QStringLiteral("version"), QStringLiteral("1.0")},
+        {QStringLiteral("sha256"), sha256Text(archive)}};
+    return QJsonDocument(QJsonArray {QJsonObject {{QStringLiteral("name"), category},
+                                                  {QStringLiteral("mods"), QJsonArray {mod}}}})
+        .toJson();
+}
+
+void installFirstRow(KavraVodavi &window)
+{
+    auto *table = tabsOf(window)->currentWidget()->findChild<QTableView *>();
+    table->selectionModel()->select(table->model()->index(0, 0),
+                                    QItemSelectionModel::ClearAndSelect
+                                        | QItemSelectionModel::Rows);
+    installButtonOf(window)->click();
 }
 
 void closeTestWindow(std::unique_ptr<KavraVodavi> &window,
