@@ -78,11 +78,10 @@ QByteArray servedOneModCatalogue(const QString &category, const QString &id,
                                  const QString &displayName, const QByteArray &archive)
 {
     apiTestServer().route(QStringLiteral("/api/download-mod?id=") + id, TestResponse::ok(archive));
-    const QJsonObject mod {
-        {QStringLiteral("id"), id},
-        {QStringLiteral("displayName"), displayName},
-        {QStringLiteral("version"), QStringLiteral("1.0")},
-        {QStringLiteral("sha256"), sha256Text(archive)}};
+    const QJsonObject mod {{QStringLiteral("id"), id},
+                           {QStringLiteral("displayName"), displayName},
+                           {QStringLiteral("version"), QStringLiteral("1.0")},
+                           {QStringLiteral("sha256"), sha256Text(archive)}};
     return QJsonDocument(QJsonArray {QJsonObject {{QStringLiteral("name"), category},
                                                   {QStringLiteral("mods"), QJsonArray {mod}}}})
         .toJson();

@@ -47,6 +47,14 @@ startReadyTestWindow(ModalResponder &responder, const TestGameDirectory &gameDir
                      const QByteArray &catalogue = "[]",
                      const QString &modLoaderArchiveSha256 = QString(64, QLatin1Char('0')));
 
+// A catalogue of one category holding one mod at version 1.0, with the archive's digest; the
+// process's TLS test server serves the archive. The document for startReadyTestWindow.
+QByteArray servedOneModCatalogue(const QString &category, const QString &id,
+                                 const QString &displayName, const QByteArray &archive);
+
+// Selects the first row of the current tab and presses Install.
+void installFirstRow(KavraVodavi &window);
+
 // Ends a test function's window: fails the test on any box that came without an answer, then
 // releases the window, the responder and the game directory, in that order.
 void closeTestWindow(std::unique_ptr<KavraVodavi> &window,

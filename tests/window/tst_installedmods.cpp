@@ -13,7 +13,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QJsonArray>
@@ -239,21 +238,10 @@ private slots:
     // and taken out, and the catalogue's row no longer shows the version.
     void uninstallsWhatTheCatalogueDoesNotList()
     {
-        const QByteArray archive = zipOf({TestEntry::file("data/base.pak", "textured"),
-                                          TestEntry::file("data/hd/stone.dds", "stone")});
-        apiTestServer().route(QStringLiteral("/api/download-mod?id=textures"),
-                              TestResponse::ok(archive));
-        const QJsonObject mod {
-            {QStringLiteral("id"), QStringLiteral("textures")},
-            {QStringLiteral("displayName"), QStringLiteral("HD Textures")},
-            {QStringLiteral("version"), QStringLiteral("1.0")},
-            {QStringLiteral("sha256"),
-             QString::fromLatin1(
-                 QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex())}};
-        const QByteArray catalogue =
-            QJsonDocument(QJsonArray {QJsonObject {{QStringLiteral("name"), QStringLiteral("Mods")},
-                                                   {QStringLiteral("mods"), QJsonArray {mod}}}})
-                .toJson();
+        const QByteArray catalogue = servedOneModCatalogue(
+            QStringLiteral("Mods"), QStringLiteral("textures"), QStringLiteral("HD Textures"),
+            zipOf({TestEntry::file("data/base.pak", "textured"),
+                   TestEntry::file("data/hd/stone.dds", "stone")}));
         RecordHead retired;
         retired.displayName = QStringLiteral("Old Maps");
         retired.version = QStringLiteral("0.9");

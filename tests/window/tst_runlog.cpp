@@ -8,19 +8,13 @@
 #include "window/KavraVodavi.h"
 
 #include <QAction>
-#include <QCryptographicHash>
 #include <QDesktopServices>
-#include <QItemSelectionModel>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabWidget>
-#include <QTableView>
 #include <QThread>
 
 #include <algorithm>
@@ -260,31 +254,16 @@ private slots:
 
     void logsAnInstallation()
     {
-        const QByteArray archive = zipOf({TestEntry::file("NOTES", "Have fun.\nReally.")});
-        apiTestServer().route(QStringLiteral("/api/download-mod?id=harbour"),
-                              TestResponse::ok(archive));
-        const QJsonObject mod {
-            {QStringLiteral("id"), QStringLiteral("harbour")},
-            {QStringLiteral("displayName"), QStringLiteral("Harbour")},
-            {QStringLiteral("version"), QStringLiteral("1.0")},
-            {QStringLiteral("sha256"),
-             QString::fromLatin1(
-                 QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex())}};
-        const QByteArray catalogue =
-            QJsonDocument(QJsonArray {QJsonObject {{QStringLiteral("name"), QStringLiteral("Maps")},
-                                                   {QStringLiteral("mods"), QJsonArray {mod}}}})
-                .toJson();
+        const QByteArray catalogue = servedOneModCatalogue(
+            QStringLiteral("Maps"), QStringLiteral("harbour"), QStringLiteral("Harbour"),
+            zipOf({TestEntry::file("NOTES", "Have fun.\nReally.")}));
         QTemporaryDir folder;
         QVERIFY(RunLog::start(folder.path()));
         auto game = std::make_unique<TestGameDirectory>();
         auto responder = std::make_unique<ModalResponder>();
         auto window = startReadyTestWindow(*responder, *game, catalogue);
-        auto *table = tabsOf(*window)->currentWidget()->findChild<QTableView *>();
-        table->selectionModel()->select(table->model()->index(0, 0),
-                                        QItemSelectionModel::ClearAndSelect
-                                            | QItemSelectionModel::Rows);
         responder->expect(ModalResponder::pressOk());
-        installButtonOf(*window)->click();
+        installFirstRow(*window);
         QVERIFY(QTest::qWaitFor(
             [&] {
                 return progressBarOf(*window)->maximum() == 1 && tabsOf(*window)->isEnabled()

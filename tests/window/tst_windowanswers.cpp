@@ -6,19 +6,13 @@
 #include "base/files/ChangeObserver.h"
 #include "window/KavraVodavi.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QItemSelectionModel>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QTableView>
 #include <QThread>
 #include <QTimer>
 
@@ -48,32 +42,6 @@ void holdTheMergeOnce()
     windowTickedWhileHeld = windowTicks >= ticksAtHold + 3;
 }
 
-// A catalogue of one mod, "Harbour", whose archive the test server serves.
-QByteArray harbourCatalogue(const QByteArray &archive)
-{
-    apiTestServer().route(QStringLiteral("/api/download-mod?id=harbour"),
-                          TestResponse::ok(archive));
-    const QJsonObject mod {
-        {QStringLiteral("id"), QStringLiteral("harbour")},
-        {QStringLiteral("displayName"), QStringLiteral("Harbour")},
-        {QStringLiteral("version"), QStringLiteral("1.0")},
-        {QStringLiteral("sha256"),
-         QString::fromLatin1(
-             QCryptographicHash::hash(archive, QCryptographicHash::Sha256).toHex())}};
-    return QJsonDocument(QJsonArray {QJsonObject {{QStringLiteral("name"), QStringLiteral("Maps")},
-                                                  {QStringLiteral("mods"), QJsonArray {mod}}}})
-        .toJson();
-}
-
-void installFirstRow(KavraVodavi &window)
-{
-    auto *table = tabsOf(window)->currentWidget()->findChild<QTableView *>();
-    table->selectionModel()->select(table->model()->index(0, 0),
-                                    QItemSelectionModel::ClearAndSelect
-                                        | QItemSelectionModel::Rows);
-    installButtonOf(window)->click();
-}
-
 bool waitUntilIdle(const KavraVodavi &window)
 {
     return QTest::qWaitFor(
@@ -90,9 +58,10 @@ class WindowAnswersTest : public QObject
 private slots:
     void windowRunsWhileTheMergeWorks()
     {
-        const QByteArray catalogue =
-            harbourCatalogue(zipOf({TestEntry::file("maps/harbour.map", QByteArray(1 << 20, 'h')),
-                                    TestEntry::file("readme.txt", "read me")}));
+        const QByteArray catalogue = servedOneModCatalogue(
+            QStringLiteral("Maps"), QStringLiteral("harbour"), QStringLiteral("Harbour"),
+            zipOf({TestEntry::file("maps/harbour.map", QByteArray(1 << 20, 'h')),
+                   TestEntry::file("readme.txt", "read me")}));
         auto game = std::make_unique<TestGameDirectory>();
         auto responder = std::make_unique<ModalResponder>();
         auto window = startReadyTestWindow(*responder, *game, catalogue);
@@ -116,8 +85,9 @@ private slots:
     // why, beside the box; the file stays as it was.
     void aFileThatCannotBeReplacedIsNamed()
     {
-        const QByteArray catalogue =
-            harbourCatalogue(zipOf({TestEntry::file("data/p0.pak", "the mod's")}));
+        const QByteArray catalogue = servedOneModCatalogue(
+            QStringLiteral("Maps"), QStringLiteral("harbour"), QStringLiteral("Harbour"),
+            zipOf({TestEntry::file("data/p0.pak", "the mod's")}));
         auto game = std::make_unique<TestGameDirectory>();
         const QString locked = game->filePath(QStringLiteral("data/p0.pak"));
         QVERIFY(QDir().mkpath(QFileInfo(locked).path()));
