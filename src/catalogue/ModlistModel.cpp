@@ -26,11 +26,6 @@ ModlistModel::ModlistModel(const CatalogueCategory &category)
 {
 }
 
-ModlistModel::ModlistModel(const QJsonArray &mods)
-    : ModlistModel(catalogueCategory(QString(), mods))
-{
-}
-
 // A table's cells have no children: only the root has rows and columns.
 int ModlistModel::rowCount(const QModelIndex &parent) const
 {

@@ -6,7 +6,6 @@
 #include "catalogue/InstalledVersionsHere.h"
 
 #include <QAbstractTableModel>
-#include <QJsonArray>
 #include <QList>
 #include <QVector>
 
@@ -25,8 +24,6 @@ public:
 
     // The rows of a category read off the window's thread.
     explicit ModlistModel(const CatalogueCategory &category);
-    // The rows of a "mods" array.
-    explicit ModlistModel(const QJsonArray &mods);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "TestWindow.h"
 #include "TlsTestServer.h"
+#include "base/records/Catalogue.h"
 #include "base/records/InstalledVersions.h"
 #include "base/records/Mod.h"
 #include "catalogue/ModlistFilter.h"
@@ -160,7 +161,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QString, text);
         QFETCH(QStringList, shown);
-        ModlistFilter rows(new ModlistModel(mods(names)));
+        ModlistFilter rows(new ModlistModel(catalogueCategory(QString(), mods(names))));
         rows.setSearchText(text);
         QCOMPARE(namesShown(&rows), shown);
         rows.setSearchText(QString());

@@ -1,4 +1,5 @@
 #include "TestMain.h"
+#include "base/records/Catalogue.h"
 #include "base/records/Mod.h"
 #include "base/records/ModDetails.h"
 #include "catalogue/ModlistModel.h"
@@ -31,6 +32,15 @@ QJsonObject modObject(const QString &id, const QString &name, const QString &ver
                         {QStringLiteral("version"), version},
                         {QStringLiteral("sha256"), QStringLiteral("ab12")}};
 }
+
+// A model over a "mods" array, read as the start-up reads a category's.
+class ArrayModel : public ModlistModel
+{
+public:
+    explicit ArrayModel(const QJsonArray &mods) : ModlistModel(catalogueCategory(QString(), mods))
+    {
+    }
+};
 
 Mod recordAt(const ModlistModel &model, int row, int column = 0)
 {
@@ -116,7 +126,7 @@ private slots:
         QFETCH(QByteArray, element);
         QFETCH(QStringList, fields);
 
-        const ModlistModel model(parseArray("[" + element + "]"));
+        const ArrayModel model(parseArray("[" + element + "]"));
         QCOMPARE(model.rowCount(), 1);
         const Mod mod = recordAt(model, 0);
         QCOMPARE((QStringList {mod.id, mod.displayName, mod.version, mod.sha256}), fields);
@@ -158,7 +168,7 @@ private slots:
         QFETCH(QVariant, notes);
         QFETCH(QVariant, size);
 
-        const ModlistModel model(parseArray("[" + element + "]"));
+        const ArrayModel model(parseArray("[" + element + "]"));
         for (int column = 0; column < 3; ++column) {
             const QVariant variant =
                 model.data(model.index(0, column), ModlistModel::ModDetailsRole);
@@ -171,23 +181,23 @@ private slots:
 
     void rowsFollowTheArray()
     {
-        const ModlistModel model(QJsonArray {modObject("b", "Second", "2"), 5,
-                                             modObject("a", "First", "1"),
-                                             modObject("a", "First", "1")});
+        const ArrayModel model(QJsonArray {modObject("b", "Second", "2"), 5,
+                                           modObject("a", "First", "1"),
+                                           modObject("a", "First", "1")});
         QCOMPARE(model.rowCount(), 4);
         QCOMPARE(model.columnCount(), 3);
         const QStringList names {"Second", "", "First", "First"};
         for (int row = 0; row < names.size(); ++row)
             QCOMPARE(model.data(model.index(row, 0)).toString(), names.at(row));
 
-        const ModlistModel empty {QJsonArray()};
+        const ArrayModel empty {QJsonArray()};
         QCOMPARE(empty.rowCount(), 0);
         QCOMPARE(empty.columnCount(), 3);
     }
 
     void honoursTheItemModelContract()
     {
-        ModlistModel model(QJsonArray {modObject("a", "A", "1"), modObject("b", "B", "2")});
+        ArrayModel model(QJsonArray {modObject("a", "A", "1"), modObject("b", "B", "2")});
         setInstalledVersion(QStringLiteral("a"), QStringLiteral("1"));
         QAbstractItemModelTester tester(&model,
                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -230,14 +240,14 @@ private slots:
         QFETCH(int, role);
         QFETCH(QVariant, expected);
 
-        const ModlistModel model(QJsonArray {modObject("a", "A", "1"), modObject("b", "B", "2"),
-                                             modObject("c", "C", "3")});
+        const ArrayModel model(QJsonArray {modObject("a", "A", "1"), modObject("b", "B", "2"),
+                                           modObject("c", "C", "3")});
         QCOMPARE(model.headerData(section, Qt::Orientation(orientation), role), expected);
     }
 
     void userRoleGivesTheRecordOnEveryColumn()
     {
-        const ModlistModel model(QJsonArray {modObject("a", "A", "1"), modObject("b", "B", "2")});
+        const ArrayModel model(QJsonArray {modObject("a", "A", "1"), modObject("b", "B", "2")});
         for (int row = 0; row < 2; ++row) {
             for (int column = 0; column < 3; ++column) {
                 const QVariant variant = model.data(model.index(row, column), Qt::UserRole);
@@ -266,7 +276,7 @@ private slots:
     {
         QFETCH(int, role);
         setInstalledVersion(QStringLiteral("a"), QStringLiteral("1"));
-        const ModlistModel model(QJsonArray {modObject("a", "A", "1")});
+        const ArrayModel model(QJsonArray {modObject("a", "A", "1")});
         for (int column = 0; column < 3; ++column)
             QCOMPARE(model.data(model.index(0, column), role), QVariant());
         QCOMPARE(model.data(QModelIndex(), Qt::DisplayRole), QVariant());
@@ -310,7 +320,7 @@ private slots:
         QFETCH(QString, written);
         QFETCH(QString, shown);
 
-        const ModlistModel model(QJsonArray {modObject("m1", written, written)});
+        const ArrayModel model(QJsonArray {modObject("m1", written, written)});
         setInstalledVersion(QStringLiteral("m1"), written);
         for (int column = 0; column < 3; ++column)
             QCOMPARE(model.data(model.index(0, column)).toString(), shown);
@@ -357,9 +367,9 @@ private slots:
         QFETCH(QByteArray, sha256);
         QFETCH(bool, usable);
 
-        const ModlistModel model(parseArray(R"([{"id":)" + id
-                                            + R"(,"displayName":"Map","version":"1.0","sha256":)"
-                                            + sha256 + "}]"));
+        const ArrayModel model(parseArray(R"([{"id":)" + id
+                                          + R"(,"displayName":"Map","version":"1.0","sha256":)"
+                                          + sha256 + "}]"));
         QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("Map"));
         for (int column = 0; column < 3; ++column) {
             const std::optional<Mod> mod = usableModOfRow(model.index(0, column));
@@ -417,7 +427,7 @@ private slots:
         QFETCH(QStringList, fields);
         QFETCH(QString, notes);
 
-        const ModlistModel model(QJsonArray {element});
+        const ArrayModel model(QJsonArray {element});
         const Mod mod = recordAt(model, 0);
         QCOMPARE((QStringList {mod.id, mod.displayName, mod.version, mod.sha256}), fields);
         QCOMPARE(model.data(model.index(0, 0)).toString(), fields.at(1));
@@ -430,9 +440,9 @@ private slots:
 
     void lastInstalledFollowsTheSettings()
     {
-        const ModlistModel model(QJsonArray {modObject("twin", "Twin one", "1.0"),
-                                             modObject("twin", "Twin two", "2.0"),
-                                             modObject("other", "Other", "3.0")});
+        const ArrayModel model(QJsonArray {modObject("twin", "Twin one", "1.0"),
+                                           modObject("twin", "Twin two", "2.0"),
+                                           modObject("other", "Other", "3.0")});
         const auto lastInstalled = [&model](int row) { return model.data(model.index(row, 2)); };
 
         // Same key outside the group: not an installed version.
