@@ -81,18 +81,15 @@ bool makeFolder(const QString &path, const QString &relativePath, QString *reaso
     const QFileInfo info(path);
     if (info.isDir())
         return true;
-    if (info.exists() || info.isSymLink())
-        return failBecause(
-            reason,
-            mergeText(
-                QT_TRANSLATE_NOOP("MergeDirectory", "Could not make the folder %1: %2."),
-                relativePath,
-                QCoreApplication::translate("MergeDirectory", "a file of that name is there")));
-    if (!QDir().mkpath(path))
+    const bool blocked = info.exists() || info.isSymLink();
+    if (blocked || !QDir().mkpath(path))
         return failBecause(
             reason,
             mergeText(QT_TRANSLATE_NOOP("MergeDirectory", "Could not make the folder %1: %2."),
-                      relativePath, qt_error_string(-1)));
+                      relativePath,
+                      blocked ? QCoreApplication::translate("MergeDirectory",
+                                                            "a file of that name is there")
+                              : qt_error_string(-1)));
     noteChange();
     return true;
 }
